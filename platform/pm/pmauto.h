@@ -1,0 +1,78 @@
+// Automation of the window layer for tests: a script of steps that act on the
+// windows as a user would, run from inside whatever loop the program is in
+// (the main loop, a dialog's modal loop, a message box, the file dialog).
+//
+// A step is queued with PmAutoCuandoAbra (it waits until a modal window that no
+// earlier step was given appears, and receives that window) or PmAutoEnReposo
+// (it runs as soon as the steps before it are done, receiving the active
+// window). Steps run one at a time, in order. A modal window that appears while
+// no step waits for one is recorded in PmAutoInesperadas and closed (Cancel,
+// No, Esc), so a test never hangs on a window it did not expect; so is a step
+// that waits more than the time-out for its window.
+//
+// Texts in this interface are UTF-8, as a test writes them; handles are the
+// layer's own. Message boxes and the file dialog get handles too, so the same
+// readers work on them.
+#pragma once
+
+#include "platform/pm/pm.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+typedef std::function<void(HWND)> PmAutoPaso;
+
+// Start from a clean state: empty script, no records, time-out in ms.
+void PmAutoIniciar(int tiempoMaximoMs = 5000);
+void PmAutoCuandoAbra(PmAutoPaso paso);
+void PmAutoEnReposo(PmAutoPaso paso);
+// Steps still waiting (a test checks it is 0 at its end).
+int PmAutoPasosPendientes();
+// Titles of the modal windows that no step answered, and of steps that timed out.
+std::vector<std::string> PmAutoInesperadas();
+// Runs the event loop until the script is empty or the time-out passes;
+// for code that does not itself enter a loop.
+bool PmAutoEsperarPasos(int ms);
+
+// The screen size that WinQuerySysValue reports and that the layer's
+// coordinate flip uses. Call before the program reads it.
+void PmAutoFijarPantalla(LONG cx, LONG cy);
+
+// ---------------------------------------------------------------- readers
+std::string PmAutoTitulo(HWND hwnd);                  // a window's text: frame title, control text
+std::string PmAutoTextoItem(HWND dlg, ULONG id);      // text of a dialog item or control by id
+std::vector<std::string> PmAutoItems(HWND lista);     // items of a list box, top to bottom
+LONG PmAutoValorSpin(HWND spin);
+HWND PmAutoFoco();                                    // the window with the keyboard focus
+HWND PmAutoActiva();                                  // the active top-level window
+ULONG PmAutoIdVentana(HWND hwnd);
+bool PmAutoVisible(HWND hwnd);                        // shown (and, for a frame, mapped)
+bool PmAutoMinimizada(HWND frame);
+bool PmAutoEnListaVentanas(HWND frame);               // its window-list entry is visible
+bool PmAutoTieneScrollHorizontal(HWND lista);          // shows a horizontal scroll bar now
+ULONG PmAutoControlesFrame(HWND frame);               // FCF_* it was created with
+std::vector<HWND> PmAutoVentanasAbiertas();           // top-level windows alive, frames and dialogs
+std::vector<std::string> PmAutoMenu(HWND frame);      // menu texts as shown, "Archivo/Nuevo"...
+// A message box's text, title and style (the window a step received).
+std::string PmAutoCajaTexto(HWND caja);
+ULONG PmAutoCajaEstilo(HWND caja);
+// The file dialog's title, OK button text, directory shown (host path) and filter.
+std::string PmAutoArchivoTitulo(HWND dlg);
+std::string PmAutoArchivoBoton(HWND dlg);
+std::string PmAutoArchivoDirectorio(HWND dlg);
+std::string PmAutoArchivoFiltro(HWND dlg);
+
+// ---------------------------------------------------------------- actions
+bool PmAutoPresionar(HWND dlg, ULONG id);              // clicks a push button
+bool PmAutoEscribir(HWND dlg, ULONG id, const char* texto);  // focuses an entry field, clears it, types
+bool PmAutoFijarSpin(HWND dlg, ULONG id, LONG valor);  // as if spun or typed to the value
+// Sends a key through the real input path to the focus window of the active
+// window (accelerators, then WM_CHAR): "Enter", "Esc", "Tab", "Left", "Right",
+// "Up", "Down", "Insert", "Delete", "F3", a letter or digit, with optional
+// "Alt+", "Ctrl+" and "Shift+" in front ("Alt+s", "Ctrl+S", "s", "S").
+bool PmAutoTecla(const char* tecla);
+bool PmAutoResponderCaja(HWND caja, ULONG mbid);       // presses a message box's button
+// Answers the file dialog with a host path, or cancels it with nullptr.
+bool PmAutoResponderArchivo(HWND dlg, const char* rutaHost);
+bool PmAutoCerrarVentana(HWND frame);                  // as the window manager's close button

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the program and its tests need, then builds
+# everything in build/. Safe to run again: installed packages are skipped.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+paquetes=(
+  build-essential cmake pkg-config
+  qt6-base-dev libxcb1-dev fonts-dejavu-core
+  libgtest-dev libgmock-dev googletest
+  xvfb xdotool faketime x11-utils
+  at-spi2-core python3-pyatspi dbus-x11
+)
+faltan=()
+for p in "${paquetes[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltan+=("$p")
+done
+if [ ${#faltan[@]} -gt 0 ]; then
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${faltan[@]}"
+fi
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)"

@@ -1,0 +1,58 @@
+// Bounded copying and appending; see cadenas.h.
+#include "shell/cadenas.h"
+
+#include <cstring>
+
+std::size_t LargoCampo(const char* campo, std::size_t max)
+{
+    std::size_t n = 0;
+    while (n < max && campo[n] != '\0')
+        n++;
+    return n;
+}
+
+bool AgregarParte(char* destino, std::size_t tam, const char* fuente, std::size_t n)
+{
+    if (tam == 0)
+        return false;
+    std::size_t largo = LargoCampo(destino, tam - 1);
+    std::size_t i = 0;
+    while (i < n && fuente[i] != '\0' && largo + 1 < tam)
+        destino[largo++] = fuente[i++];
+    destino[largo] = '\0';
+    return i == n || fuente[i] == '\0';
+}
+
+bool AgregarTexto(char* destino, std::size_t tam, const char* fuente)
+{
+    return AgregarParte(destino, tam, fuente, std::strlen(fuente));
+}
+
+bool CopiarTexto(char* destino, std::size_t tam, const char* fuente)
+{
+    if (tam == 0)
+        return false;
+    destino[0] = '\0';
+    return AgregarTexto(destino, tam, fuente);
+}
+
+bool AgregarEntero(char* destino, std::size_t tam, long long valor, int digitos)
+{
+    char cifras[24];
+    int n = 0;
+    unsigned long long v = valor < 0 ? 0ULL - static_cast<unsigned long long>(valor)
+                                     : static_cast<unsigned long long>(valor);
+    do {
+        cifras[n++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    while (n < digitos && n < 20)
+        cifras[n++] = '0';
+    if (valor < 0)
+        cifras[n++] = '-';
+    char texto[24];
+    for (int i = 0; i < n; i++)
+        texto[i] = cifras[n - 1 - i];
+    texto[n] = '\0';
+    return AgregarTexto(destino, tam, texto);
+}

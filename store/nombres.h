@@ -1,0 +1,30 @@
+// Where the data file and the temporary copy live: drive, directory, name and
+// extension fields, filled from a fully qualified name or from the /F:
+// switch; entering a directory before a file is touched; the frame title.
+#pragma once
+
+extern char Drive[3];
+extern char Path[80];
+extern char NombArch[33];
+extern char Extension[5];
+extern char DriveTemporal[3];
+extern char PathTemporal[80];
+
+// Splits a fully qualified name ("C:\DATOS\AGENDA.AGD"). False, with no field
+// changed, when a part does not fit its field.
+bool DeterminarDrvPath(const char* archivo);
+// Fills the fields from a whole /F: switch. False, with no field changed, when
+// a part does not fit its field.
+bool NombreArchivo(const char* Param);
+// The box that refuses a name or directory that does not fit its field, or
+// that has no code page 850 form.
+void AvisarNombreInvalido();
+
+// Selects the drive and makes the directory current; a failure leaves the
+// current directory as it was.
+void EntrarDirectorio(const char* unidad, const char* dir);
+void EntrarDirectorioDatos();      // Drive and Path
+void EntrarDirectorioTemporal();   // DriveTemporal and PathTemporal
+
+// "Zevizovozi - " or "Zevizovozi - *" and the file name, on the main frame.
+void EscribirTitulo();

@@ -1,0 +1,12 @@
+// The temporary copy "Festin.TMP" in the program's own directory: the 33-byte
+// name field, the 5-byte extension field, then the records.
+#pragma once
+
+// Writes the copy from the table and the name. False, after telling the user,
+// when it could not be written; the table is not touched.
+bool GuardarTemp();
+// At a start that opens the main window: offers back the records of a copy
+// left by a run that did not end properly, then deletes the copy.
+void RevisarTmp();
+// Enters the temporary directory and deletes the copy, if any.
+void BorrarTemp();
