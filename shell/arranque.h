@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/os/os.h"
+#include "platform/pm/pm.h"
 
 extern dosdate_t Fecha;        // today, read once at start
 extern char AndarIngreso;      // enter the main window after the command line
@@ -16,4 +17,4 @@ void AplicarArgumento(const char* Argumento);
 int NroArg(const char* Argumento);
 void MostrarAyuda();
 // The box that refuses a days count outside 1..180.
-void MostrarErrorDias(unsigned long dueno);
+void MostrarErrorDias(HWND dueno);

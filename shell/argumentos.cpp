@@ -1,0 +1,111 @@
+// The switch table of the command line, applied one argument at a time, and
+// the number of a /P switch.
+#include "reports/festin.h"
+#include "shell/arranque.h"
+#include "shell/ventana.h"
+#include "store/ficha.h"
+#include "store/nombres.h"
+
+#include <cstring>
+
+// Past the accepted range; a longer or larger number text stays here
+// instead of wrapping around into a valid count.
+#define TOPE_NRO_ARG 100000
+
+int NroArg(const char* Argumento)
+{
+    // The number text starts after "/P:" or after "/P". It is read in place,
+    // whatever its length, with the rules of atoi: leading white space, one
+    // sign, then digits up to the first other character.
+    const char* Num = Argumento + (Argumento[2] == ':' ? 3 : 2);
+    while (*Num == ' ' || (*Num >= '\t' && *Num <= '\r'))
+        Num++;
+    bool negativo = *Num == '-';
+    if (*Num == '+' || *Num == '-')
+        Num++;
+    long valor = 0;
+    for (; *Num >= '0' && *Num <= '9'; Num++)
+        if (valor < TOPE_NRO_ARG)
+            valor = valor * 10 + (*Num - '0');
+    return static_cast<int>(negativo ? -valor : valor);
+}
+
+template <std::size_t N>
+static bool EsUnaDe(const char* Argumento, const char* const (&formas)[N])
+{
+    for (const char* forma : formas)
+        if (std::strcmp(Argumento, forma) == 0)
+            return true;
+    return false;
+}
+
+static bool EsLetra(char c, char letra)
+{
+    return c == letra || c == letra - 'a' + 'A';
+}
+
+// A File switch: the specification is converted from the host's text to the
+// program's code page and must fit the name fields; otherwise it is refused
+// and nothing is loaded.
+static void AplicarArchivo(const char* Argumento)
+{
+    char Param[128];
+    if (!OsTextoDesdeHost(Argumento, Param, sizeof Param) || !NombreArchivo(Param)) {
+        AvisarNombreInvalido();
+        return;
+    }
+    AndarIngreso = 1;
+    AbrirArchivo();
+}
+
+static void AplicarDias(const char* Argumento)
+{
+    int n = NroArg(Argumento);
+    if (n >= 1 && n <= 180) {
+        AndarIngreso = 0;
+        FestinProxFunc(n);
+    } else {
+        MostrarErrorDias(hwndFrame);
+    }
+}
+
+static void AplicarVisibilidad(const char* Argumento)
+{
+    char tercero = Argumento[2];
+    char cuarto = tercero != '\0' ? Argumento[3] : '\0';
+    if ((tercero == ':' && EsLetra(cuarto, 's')) || EsLetra(tercero, 's'))
+        CerrarFestinDlg = 0;
+    else if ((tercero == ':' && EsLetra(cuarto, 'n')) || EsLetra(tercero, 'n'))
+        CerrarFestinDlg = 1;
+}
+
+void AplicarArgumento(const char* Argumento)
+{
+    static const char* const Ayuda[6] = {"-h", "-H", "-?", "/h", "/H", "/?"};
+    static const char* const Dia[4] = {"-d", "-D", "/d", "/D"};
+    static const char* const Semana[4] = {"-s", "-S", "/s", "/S"};
+    static const char* const Mes[4] = {"-m", "-M", "/m", "/M"};
+
+    bool prefijo = Argumento[0] == '-' || Argumento[0] == '/';
+    char segundo = prefijo ? Argumento[1] : '\0';
+
+    if (EsUnaDe(Argumento, Ayuda)) {
+        AndarIngreso = 0;
+        MostrarAyuda();
+    } else if (EsLetra(segundo, 'f')) {
+        AplicarArchivo(Argumento);
+    } else if (EsLetra(segundo, 'p')) {
+        AplicarDias(Argumento);
+    } else if (EsLetra(segundo, 'v')) {
+        AplicarVisibilidad(Argumento);
+    } else if (EsUnaDe(Argumento, Dia)) {
+        AndarIngreso = 0;
+        FestinDiaFunc();
+    } else if (EsUnaDe(Argumento, Semana)) {
+        AndarIngreso = 0;
+        FestinSemanaFunc();
+    } else if (EsUnaDe(Argumento, Mes)) {
+        AndarIngreso = 0;
+        FestinMesFunc();
+    }
+}

@@ -1,0 +1,64 @@
+// The whole run, in order: today's date, the program's own directory as the
+// home of the temporary copy, the window side, the default data file, the
+// switches, then the main window when they leave AndarIngreso set.
+#include "shell/arranque.h"
+
+#include "mainwin/principal.h"
+#include "platform/cp850.h"
+#include "shell/cadenas.h"
+#include "shell/ventana.h"
+#include "store/ficha.h"
+#include "store/nombres.h"
+#include "store/temporal.h"
+
+// ----------------------------------------------------------------- globals
+dosdate_t Fecha;
+char AndarIngreso = 0;
+char CerrarFestinDlg = 1;
+
+// The program's own file in drive form, split into the file-location fields.
+// False when it cannot be had or does not fit them.
+static bool TomarDirectorioPrograma()
+{
+    char Programa[128];
+    return OsArchivoPrograma(Programa, sizeof Programa) && DeterminarDrvPath(Programa);
+}
+
+int FestinMain(int argc, char* argv[])
+{
+    OsHoy(&Fecha);
+    bool directorioValido = TomarDirectorioPrograma();
+    CopiarTexto(PathTemporal, sizeof PathTemporal, Path);
+    CopiarTexto(DriveTemporal, sizeof DriveTemporal, Drive);
+    EntrarDirectorio(DriveTemporal, Path);
+    InicializarVentana();
+    if (!directorioValido) {
+        // The default data file and the temporary copy live there: without
+        // it nothing can be loaded or guarded.
+        WinMessageBox(HWND_DESKTOP, hwndFrame,
+                      "El programa está instalado en un directorio cuyo nombre es demasiado largo o "
+                      "contiene caracteres que no se pueden usar.\nInstálelo en otro directorio."_850,
+                      "¡ATENCION!"_850, 0, MB_OK | MB_ERROR);
+        FinalizarVentana();
+        return 0;
+    }
+    CopiarTexto(NombArch, sizeof NombArch, "Festin");
+    CopiarTexto(Extension, sizeof Extension, ".AGD");
+    AbrirArchivo();
+
+    if (argc <= 1)
+        AndarIngreso = 1;
+    else
+        for (int i = 1; i < argc; i++)
+            AplicarArgumento(argv[i]);
+
+    if (AndarIngreso) {
+        RevisarTmp();
+        CerrarFestinDlg = 0;
+        CrearControles();
+        MostrarFicha();
+        CicloDeMensajes();
+    }
+    FinalizarVentana();
+    return 0;
+}
