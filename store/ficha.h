@@ -25,8 +25,13 @@ extern int FichaActual;   // the record shown in the main window
 extern int FichaAnt;      // a saved FichaActual
 extern char Modificado;   // 1 while changes are unsaved
 
-// Loads the data file named by Drive, Path, NombArch and Extension.
+// Bytes of the records 0..Regs, as the data file and the temporary copy hold them.
+unsigned long BytesFichas();
+// Loads the data file named by Drive, Path, NombArch and Extension. At most
+// MAXFICHAS records are taken; the user is told when the file holds more.
 void AbrirArchivo();
+// The box that tells the user a file held more records than the table takes.
+void AvisarDemasiadasFichas(unsigned long dueno);
 // Writes the table to the data file, then deletes the temporary copy. False
 // (and the old file and the copy left as they were) when it could not be written.
 bool GuardarDefinitivo();

@@ -20,11 +20,11 @@ bool NombreArchivo(const char* Param);
 // that has no code page 850 form.
 void AvisarNombreInvalido();
 
-// Selects the drive and makes the directory current; a failure leaves the
-// current directory as it was.
-void EntrarDirectorio(const char* unidad, const char* dir);
-void EntrarDirectorioDatos();      // Drive and Path
-void EntrarDirectorioTemporal();   // DriveTemporal and PathTemporal
+// Selects the drive and makes the directory current. False when either
+// cannot be done; the current drive and directory are then as they were.
+bool EntrarDirectorio(const char* unidad, const char* dir);
+bool EntrarDirectorioDatos();      // Drive and Path
+bool EntrarDirectorioTemporal();   // DriveTemporal and PathTemporal
 
 // "Zevizovozi - " or "Zevizovozi - *" and the file name, on the main frame.
 void EscribirTitulo();

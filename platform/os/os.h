@@ -40,7 +40,8 @@ bool OsCambiarDirectorio(const char* dir);
 // False when the drive does not exist, it does not fit or has no code page 850 form.
 bool OsDirectorioActual(int unidad, char* buf, std::size_t tam);
 
-// Binary files by bare name in the current directory.
+// Binary files by bare name in the current directory. Only regular files are
+// opened: a directory, a device or a pipe is refused, and nothing waits.
 struct OsArchivo;
 OsArchivo* OsAbrirLectura(const char* nombre);     // nullptr when it cannot be opened
 OsArchivo* OsAbrirEscritura(const char* nombre);   // created or cut to 0 bytes; nullptr on failure
@@ -49,7 +50,9 @@ std::size_t OsLeer(OsArchivo* a, void* buf, std::size_t n);          // bytes re
 bool OsEscribir(OsArchivo* a, const void* buf, std::size_t n);       // all of it, or false
 bool OsCerrar(OsArchivo* a);                       // flushes to disk; false when that failed
 bool OsBorrar(const char* nombre);                 // false when it was not there or not deleted
-bool OsRenombrar(const char* viejo, const char* nuevo);  // replaces nuevo in one step
+// Replaces nuevo in one step; nuevo keeps its permissions, and a nuevo that
+// may not be written is refused. False, with both names as they were, on failure.
+bool OsRenombrar(const char* viejo, const char* nuevo);
 
 // Fault injection for tests: the next matching operations fail.
 enum OsOperacion { OS_ABRIR_ESCRITURA, OS_ESCRIBIR, OS_CERRAR, OS_RENOMBRAR, OS_CAMBIAR_DIRECTORIO };

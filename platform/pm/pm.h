@@ -4,6 +4,14 @@
 // this folder; no Qt type crosses this header. Every text that crosses it is
 // code page 850. Constants that the program's design fixes keep their values;
 // the others are this layer's own.
+//
+// Coordinates are pixels from the lower left corner, y upwards: a top-level
+// window's relative to the screen, a child's relative to its parent's area.
+// A frame's cx x cy is the area of its Qt window: the window manager draws the
+// title bar and border outside it; a standard frame's menu bar lies inside, at
+// the top, and its client is what is left below it. Dialog templates are in
+// dialog units (a quarter of the default font's average character width, an
+// eighth of its height).
 #pragma once
 
 #include <cstdint>
@@ -37,6 +45,7 @@ typedef MRESULT (*PFNWP)(HWND, ULONG, MPARAM, MPARAM);
 #define NULLHANDLE ((ULONG)0)
 #define HWND_DESKTOP ((HWND)1)
 #define HWND_TOP ((HWND)3)
+#define HWND_BOTTOM ((HWND)4)
 
 // Packing and unpacking of message parameters.
 #define MPVOID ((MPARAM)0)
@@ -83,6 +92,7 @@ typedef MRESULT (*PFNWP)(HWND, ULONG, MPARAM, MPARAM);
 
 #define VK_BACKSPACE 0x05
 #define VK_TAB 0x06
+#define VK_BACKTAB 0x07
 #define VK_NEWLINE 0x08
 #define VK_ESC 0x0F
 #define VK_SPACE 0x10
@@ -169,9 +179,14 @@ extern const PCSZ WC_LISTBOX;
 #define LM_INSERTITEM 0x0161
 #define LM_DELETEITEM 0x0163
 #define LM_QUERYITEMTEXT 0x0168
+#define LM_DELETEALL 0x016E
 #define LIT_END (-1)
+// LM_INSERTITEM: mp1 index (or LIT_END), mp2 the text; returns the index.
+// LM_DELETEITEM: mp1 index; returns the number of items left.
+// LM_QUERYITEMTEXT: mp1 MPFROM2SHORT(index, buffer size), mp2 the buffer;
+// returns the length copied (the text is cut to fit, always terminated).
 
-#define EM_SETTEXTLIMIT 0x0143
+#define EM_SETTEXTLIMIT 0x0143   // mp1 the limit in characters (32 by default)
 
 #define SPBM_SETLIMITS 0x0202
 #define SPBM_SETCURRENTVALUE 0x0205
@@ -179,6 +194,10 @@ extern const PCSZ WC_LISTBOX;
 #define SPBQ_UPDATEIFVALID 0
 #define SPBQ_ALWAYSUPDATE 1
 #define SPBQ_DONOTUPDATE 3
+// SPBM_SETLIMITS: mp1 upper, mp2 lower. SPBM_SETCURRENTVALUE: mp1 the value.
+// SPBM_QUERYVALUE: mp1 the address of a LONG (an int here: the same size) that
+// receives the value, always within the limits; mp2 MPFROM2SHORT(0, SPBQ_*);
+// returns TRUE.
 
 // ------------------------------------------------------ presentation params
 #define PP_FOREGROUNDCOLOR 1UL
@@ -224,6 +243,7 @@ typedef struct {
 #define MB_YESNOCANCEL 0x0005UL
 #define MB_QUERY 0x0010UL
 #define MB_WARNING 0x0020UL
+#define MB_INFORMATION 0x0030UL
 #define MB_ERROR 0x0040UL
 #define MB_DEFBUTTON1 0x0000UL
 #define MB_DEFBUTTON2 0x0100UL
@@ -383,27 +403,55 @@ typedef struct {
     ULONG time;
 } QMSG;
 
-HAB WinInitialize(ULONG opciones);
+// The calls that read resources name the program's resource object here, in
+// code the program compiles itself, so that the linker always takes that
+// object along with them.
+HAB PmInitialize(ULONG opciones, const RECURSOS_RC* programa);
+inline HAB WinInitialize(ULONG opciones) { return PmInitialize(opciones, &RecursosPrograma); }
 BOOL WinTerminate(HAB hab);
 HMQ WinCreateMsgQueue(HAB hab, LONG tam);
 BOOL WinDestroyMsgQueue(HMQ hmq);
 BOOL WinRegisterClass(HAB hab, PCSZ clase, PFNWP proc, ULONG estilo, ULONG bytes);
-HWND WinCreateStdWindow(HWND padre, ULONG estiloFrame, ULONG* controles, PCSZ clase, PCSZ titulo,
-                        ULONG estiloCliente, HMODULE modulo, ULONG id, HWND* cliente);
+HWND PmCreateStdWindow(const RECURSOS_RC* programa, HWND padre, ULONG estiloFrame, ULONG* controles,
+                       PCSZ clase, PCSZ titulo, ULONG estiloCliente, HMODULE modulo, ULONG id, HWND* cliente);
+inline HWND WinCreateStdWindow(HWND padre, ULONG estiloFrame, ULONG* controles, PCSZ clase, PCSZ titulo,
+                               ULONG estiloCliente, HMODULE modulo, ULONG id, HWND* cliente)
+{
+    return PmCreateStdWindow(&RecursosPrograma, padre, estiloFrame, controles, clase, titulo, estiloCliente,
+                             modulo, id, cliente);
+}
 HWND WinCreateWindow(HWND padre, PCSZ clase, PCSZ texto, ULONG estilo, LONG x, LONG y, LONG cx,
                      LONG cy, HWND dueno, HWND detras, ULONG id, void* datos, void* presParams);
 BOOL WinDestroyWindow(HWND hwnd);
 BOOL WinIsWindow(HAB hab, HWND hwnd);
 
+// One queue for the whole program; WinGetMsg takes the messages in order (the
+// filter arguments are not used) and returns FALSE when it takes WM_QUIT.
 BOOL WinGetMsg(HAB hab, QMSG* qmsg, HWND filtro, ULONG primero, ULONG ultimo);
 MRESULT WinDispatchMsg(HAB hab, QMSG* qmsg);
 BOOL WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
-HWND WinLoadDlg(HWND padre, HWND dueno, PFNWP proc, HMODULE modulo, ULONG id, void* datos);
+// Dialogs are application-modal. WinLoadDlg returns 0 for an id that names no
+// template. WinProcessDlg returns the code given to WinDismissDlg, or
+// DID_ERROR when the dialog was destroyed without it.
+HWND PmLoadDlg(const RECURSOS_RC* programa, HWND padre, HWND dueno, PFNWP proc, HMODULE modulo, ULONG id,
+               void* datos);
+inline HWND WinLoadDlg(HWND padre, HWND dueno, PFNWP proc, HMODULE modulo, ULONG id, void* datos)
+{
+    return PmLoadDlg(&RecursosPrograma, padre, dueno, proc, modulo, id, datos);
+}
 ULONG WinProcessDlg(HWND hwnd);
-ULONG WinDlgBox(HWND padre, HWND dueno, PFNWP proc, HMODULE modulo, ULONG id, void* datos);
+inline ULONG WinDlgBox(HWND padre, HWND dueno, PFNWP proc, HMODULE modulo, ULONG id, void* datos)
+{
+    HWND dlg = PmLoadDlg(&RecursosPrograma, padre, dueno, proc, modulo, id, datos);
+    if (dlg == NULLHANDLE)
+        return DID_ERROR;
+    ULONG resultado = WinProcessDlg(dlg);
+    WinDestroyWindow(dlg);
+    return resultado;
+}
 MRESULT WinDefDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 BOOL WinDismissDlg(HWND hwnd, ULONG resultado);
 
@@ -411,6 +459,7 @@ HWND WinWindowFromID(HWND padre, ULONG id);
 HWND WinQueryWindow(HWND hwnd, LONG cual);
 #define QW_PARENT 5
 #define QW_OWNER 4
+#define FID_CLIENT 0x8008   // WinWindowFromID(frame, FID_CLIENT) is a standard frame's client
 MRESULT WinSendDlgItemMsg(HWND dlg, ULONG id, ULONG msg, MPARAM mp1, MPARAM mp2);
 BOOL WinSetWindowText(HWND hwnd, PCSZ texto);
 BOOL WinSetDlgItemText(HWND dlg, ULONG id, PCSZ texto);

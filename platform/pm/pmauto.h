@@ -38,6 +38,9 @@ bool PmAutoEsperarPasos(int ms);
 // The screen size that WinQuerySysValue reports and that the layer's
 // coordinate flip uses. Call before the program reads it.
 void PmAutoFijarPantalla(LONG cx, LONG cy);
+// A resource module of a test's own (menus, keys, icons, templates), for the
+// module argument of WinLoadDlg, WinDlgBox and WinCreateStdWindow.
+HMODULE PmAutoModulo(const RECURSOS_RC* recursos);
 
 // ---------------------------------------------------------------- readers
 std::string PmAutoTitulo(HWND hwnd);                  // a window's text: frame title, control text
@@ -53,7 +56,13 @@ bool PmAutoEnListaVentanas(HWND frame);               // its window-list entry i
 bool PmAutoTieneScrollHorizontal(HWND lista);          // shows a horizontal scroll bar now
 ULONG PmAutoControlesFrame(HWND frame);               // FCF_* it was created with
 std::vector<HWND> PmAutoVentanasAbiertas();           // top-level windows alive, frames and dialogs
-std::vector<std::string> PmAutoMenu(HWND frame);      // menu texts as shown, "Archivo/Nuevo"...
+std::vector<std::string> PmAutoMenu(HWND frame);      // menu texts as shown: "Archivo/Nuevo",
+                                                      // "Archivo/Guardar\tAlt+G", "Archivo/-" a separator
+// The Qt geometry behind a window: top left corner (Qt counts from the top)
+// relative to its Qt parent, or to the screen for a top-level window.
+bool PmAutoGeometriaQt(HWND hwnd, LONG* x, LONG* y, LONG* cx, LONG* cy);
+// The default font's average character width and height (the dialog units' base).
+void PmAutoBaseDialogo(LONG* cx, LONG* cy);
 // A message box's text, title and style (the window a step received).
 std::string PmAutoCajaTexto(HWND caja);
 ULONG PmAutoCajaEstilo(HWND caja);
@@ -76,3 +85,6 @@ bool PmAutoResponderCaja(HWND caja, ULONG mbid);       // presses a message box'
 // Answers the file dialog with a host path, or cancels it with nullptr.
 bool PmAutoResponderArchivo(HWND dlg, const char* rutaHost);
 bool PmAutoCerrarVentana(HWND frame);                  // as the window manager's close button
+// The layer's own texts, code page 850 to UTF-8 and back (false: no form).
+std::string PmAutoUtf8(const char* cp850);
+bool PmAutoCp850(const char* utf8, std::string* cp850);

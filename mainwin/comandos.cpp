@@ -1,0 +1,211 @@
+// What the main window does with its commands (menu, accelerators, buttons),
+// with the Enter and arrow keys among the buttons, and when it is closed.
+// Sizing and painting are in disposicion.cpp.
+#include "mainwin/principal.h"
+
+#include "platform/cp850.h"
+#include "reports/festin.h"
+#include "resources/recursos.h"
+#include "shell/cadenas.h"
+#include "shell/ventana.h"
+#include "store/dialogos.h"
+#include "store/ficha.h"
+#include "store/nombres.h"
+#include "store/temporal.h"
+
+#include <cstring>
+
+// ------------------------------------------------------------- file commands
+
+static bool SinNombre()
+{
+    return std::strncmp(NombArch, "Anonimo", sizeof NombArch) == 0;
+}
+
+static void Nuevo()
+{
+    if (!DeseaGuardarCambios())
+        return;
+    CopiarTexto(NombArch, sizeof NombArch, "Anonimo");
+    Regs = -1;
+    FichaActual = -1;
+    // A new empty table holds nothing to save.
+    Modificado = 0;
+    MostrarFicha();
+    EscribirTitulo();
+}
+
+// The same words as the save-changes prompt uses when its save fails.
+static void AvisarGuardadoFallido()
+{
+    char mensaje[220];
+    CopiarTexto(mensaje, sizeof mensaje, "No se pudo guardar el archivo ");
+    AgregarParte(mensaje, sizeof mensaje, NombArch, sizeof NombArch);
+    AgregarParte(mensaje, sizeof mensaje, Extension, sizeof Extension);
+    AgregarTexto(mensaje, sizeof mensaje,
+                 ".\nCompruebe que su directorio exista y que haya permiso y espacio para "
+                 "escribir en él.\nLas modificaciones siguen sin guardar."_850);
+    WinMessageBox(HWND_DESKTOP, hwndFrame, mensaje, "¡ATENCION!"_850, 0, MB_OK | MB_ERROR);
+}
+
+static void Guardar()
+{
+    if (SinNombre()) {
+        DialogoGuardarComo();
+        return;
+    }
+    if (!Modificado)
+        return;
+    if (!GuardarDefinitivo()) {
+        AvisarGuardadoFallido();
+        return;
+    }
+    Modificado = 0;
+    EscribirTitulo();
+}
+
+static void Salir(HWND hwnd)
+{
+    if (DeseaGuardarCambios())
+        WinPostMsg(hwnd, WM_QUIT, MPVOID, MPVOID);
+}
+
+// ----------------------------------------------------------- record buttons
+
+static void Editar(HWND hwnd)
+{
+    BotonActual = 1;
+    ActivarBotonActual();
+    if (Regs == -1)
+        return;
+    Accion = 11;
+    WinDlgBox(HWND_DESKTOP, hwnd, EditDlgProc, NULLHANDLE, IDD_EDICION, nullptr);
+}
+
+static void Nueva(HWND hwnd)
+{
+    BotonActual = 2;
+    ActivarBotonActual();
+    if (Regs + 1 >= MAXFICHAS_NUEVAS)
+        return;
+    FichaAnt = FichaActual;
+    FichaActual = Regs + 1;
+    // Whole empty name fields, so nothing of an earlier record lingers in the slot.
+    tFicha& r = Ficha[FichaActual];
+    r = tFicha {};
+    r.FDia = 1;
+    r.FMes = 1;
+    r.FAnio = 1990;
+    Accion = 12;
+    WinDlgBox(HWND_DESKTOP, hwnd, EditDlgProc, NULLHANDLE, IDD_EDICION, nullptr);
+}
+
+static void Siguiente()
+{
+    BotonActual = 5;
+    ActivarBotonActual();
+    if (FichaActual < Regs) {
+        FichaActual++;
+        MostrarFicha();
+    }
+}
+
+static void Anterior()
+{
+    BotonActual = 4;
+    ActivarBotonActual();
+    if (FichaActual > 0) {
+        FichaActual--;
+        MostrarFicha();
+    }
+}
+
+static void Borrar(HWND hwnd)
+{
+    BotonActual = 3;
+    ActivarBotonActual();
+    if (Regs == -1)
+        return;
+    if (WinMessageBox(HWND_DESKTOP, hwnd, "¿Está usted completamente seguro de que desea borrar esta ficha?"_850,
+                      "¡ATENCION!"_850, 0, MB_YESNO | MB_QUERY | MB_DEFBUTTON2) != MBID_YES)
+        return;
+    if (FichaActual < Regs) {
+        for (int i = FichaActual; i < Regs; i++)
+            Ficha[i] = Ficha[i + 1];
+    } else if (FichaActual > 0) {
+        FichaActual--;
+    }
+    Regs--;
+    GuardarTemp();
+    MostrarFicha();
+    Modificado = 1;
+    EscribirTitulo();
+}
+
+// ------------------------------------------------------------------ dispatch
+
+// False for an id that is not one of the window's commands.
+static bool EjecutarComando(HWND hwnd, USHORT id)
+{
+    switch (id) {
+    case IDM_NUEVO: Nuevo(); break;
+    case IDM_ABRIR:
+        if (DeseaGuardarCambios())
+            DialogoAbrir();
+        break;
+    case IDM_GUARDAR: Guardar(); break;
+    case IDM_GUARDAR_COMO: DialogoGuardarComo(); break;
+    case IDM_SALIR: Salir(hwnd); break;
+    case IDM_PRODUCTO: WinDlgBox(HWND_DESKTOP, hwnd, AboutDlgProc, NULLHANDLE, IDD_ACERCA, nullptr); break;
+    case IDB_NUEVA: Nueva(hwnd); break;
+    case IDB_SIGUIENTE: Siguiente(); break;
+    case IDB_ANTERIOR: Anterior(); break;
+    case IDB_EDITAR: Editar(hwnd); break;
+    case IDB_BORRAR: Borrar(hwnd); break;
+    case IDM_FESTIN_DIA: FestinDiaFunc(); break;
+    case IDM_FESTIN_SEMANA: FestinSemanaFunc(); break;
+    case IDM_FESTIN_MES: FestinMesFunc(); break;
+    case IDM_FESTIN_PROX: PreguntarDiasProx(); break;
+    default: return false;
+    }
+    return true;
+}
+
+// Enter runs the current button; the arrows move along the row of buttons,
+// wrapping at both ends.
+static void AtenderTecla(MPARAM mp1, MPARAM mp2)
+{
+    USHORT banderas = SHORT1FROMMP(mp1);
+    if ((banderas & KC_KEYUP) || !(banderas & KC_VIRTUALKEY))
+        return;
+    static const USHORT ComandoBoton[] = {0, IDB_EDITAR, IDB_NUEVA, IDB_BORRAR, IDB_ANTERIOR, IDB_SIGUIENTE};
+    switch (SHORT2FROMMP(mp2)) {
+    case VK_NEWLINE:
+        if (BotonActual >= 1 && BotonActual <= 5)
+            WinSendMsg(hwndFrame, WM_COMMAND, MPFROMSHORT(ComandoBoton[static_cast<int>(BotonActual)]), MPVOID);
+        break;
+    case VK_LEFT:
+        BotonActual = BotonActual <= 1 ? 5 : BotonActual - 1;
+        ActivarBotonActual();
+        break;
+    case VK_RIGHT:
+        BotonActual = BotonActual >= 5 ? 1 : BotonActual + 1;
+        ActivarBotonActual();
+        break;
+    }
+}
+
+MRESULT ClientWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    switch (msg) {
+    case WM_SIZE: return DisponerControles(hwnd);
+    case WM_PAINT: return PintarCliente(hwnd);
+    case WM_COMMAND:
+        if (EjecutarComando(hwnd, SHORT1FROMMP(mp1)))
+            return 0;
+        break;
+    case WM_CHAR: AtenderTecla(mp1, mp2); return 0;
+    case WM_CLOSE: Salir(hwnd); return 0;
+    }
+    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}

@@ -1,0 +1,95 @@
+// Names across the host boundary: the program's names are code page 850 with
+// "\" between directories, the host's are UTF-8 with "/". Also the program's
+// own file, which the host gives as /proc/self/exe.
+#include "platform/cp850.h"
+#include "platform/os/os_interno.h"
+
+#include <climits>
+#include <cstring>
+#include <unistd.h>
+
+static void AgregarUtf8(std::string* s, char32_t u)
+{
+    if (u < 0x80) {
+        *s += static_cast<char>(u);
+    } else if (u < 0x800) {
+        *s += static_cast<char>(0xC0 | (u >> 6));
+        *s += static_cast<char>(0x80 | (u & 0x3F));
+    } else {
+        *s += static_cast<char>(0xE0 | (u >> 12));
+        *s += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        *s += static_cast<char>(0x80 | (u & 0x3F));
+    }
+}
+
+// Contract: see os_interno.h.
+std::string OsRutaHost(const char* nombre)
+{
+    std::string host;
+    for (const char* p = nombre; *p != '\0'; p++)
+        if (*p == '\\')
+            host += '/';
+        else
+            AgregarUtf8(&host, Cp850AUnicode(static_cast<unsigned char>(*p)));
+    return host;
+}
+
+// Contract: converts UTF-8 to code page 850 into buf; false, with buf the empty
+// text, when it does not fit tam bytes with its NUL, is malformed, or holds a
+// character without a code page 850 form. A "\" is refused when sinBarraInversa.
+static bool Convertir(const char* utf8, char* buf, std::size_t tam, bool sinBarraInversa)
+{
+    if (tam == 0)
+        return false;
+    std::size_t n = std::strlen(utf8), i = 0, o = 0;
+    while (i < n) {
+        char32_t u = 0;
+        unsigned char c = 0;
+        if (!Utf8Siguiente(utf8, n, &i, &u) || !UnicodeACp850(u, &c) || (sinBarraInversa && c == '\\')
+            || o + 1 >= tam) {
+            buf[0] = '\0';
+            return false;
+        }
+        buf[o++] = static_cast<char>(c == '/' && sinBarraInversa ? '\\' : c);
+    }
+    buf[o] = '\0';
+    return true;
+}
+
+// Contract: see os.h.
+bool OsTextoDesdeHost(const char* utf8, char* buf, std::size_t tam)
+{
+    return Convertir(utf8, buf, tam, false);
+}
+
+// Contract: see os_interno.h.
+bool OsFormaUnidad(const char* rutaHost, char* buf, std::size_t tam)
+{
+    if (tam < 3 || rutaHost[0] != '/') {
+        if (tam > 0)
+            buf[0] = '\0';
+        return false;
+    }
+    buf[0] = 'C';
+    buf[1] = ':';
+    if (Convertir(rutaHost, buf + 2, tam - 2, true))
+        return true;
+    buf[0] = '\0';
+    return false;
+}
+
+// Contract: the running program's own file in drive form ("C:\home\ana\bin\Festin")
+// into buf; false, with buf empty, when the host does not tell it, it does not
+// fit tam bytes, or it has no code page 850 form.
+bool OsArchivoPrograma(char* buf, std::size_t tam)
+{
+    char host[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", host, sizeof host - 1);
+    if (n <= 0) {
+        if (tam > 0)
+            buf[0] = '\0';
+        return false;
+    }
+    host[n] = '\0';
+    return OsFormaUnidad(host, buf, tam);
+}

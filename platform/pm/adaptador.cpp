@@ -1,0 +1,159 @@
+// The one place where Qt's events become the program's messages: an
+// application-wide event filter that looks up the window an event is for and
+// turns keys into accelerator commands or WM_CHAR, the window manager's close
+// into WM_CLOSE, exposure into WM_PAINT, sizes and moves into the table (and
+// WM_SIZE); and the signals of buttons and menu items into WM_COMMAND.
+#include "platform/pm/interno.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+// The paint events in progress, innermost last.
+struct Pintura {
+    HWND hwnd;
+    QPainter* pintor;
+    QRect zona;
+};
+
+std::vector<Pintura>& Pinturas()
+{
+    static std::vector<Pintura> p;
+    return p;
+}
+
+// A key whose ShortcutOverride was taken by an accelerator: its KeyPress is eaten.
+struct TeclaTomada {
+    bool hay = false;
+    int tecla = 0;
+    Qt::KeyboardModifiers mods;
+};
+
+TeclaTomada& Tomada()
+{
+    static TeclaTomada t;
+    return t;
+}
+
+bool Tecla(QObject* o, QKeyEvent* k)
+{
+    Ventana* control = PmVentanaDeObjeto(o);
+    Ventana* marco = PmMarcoDe(control);
+    if (control == nullptr || marco == nullptr || marco->tipo != PM_MARCO)
+        return false;
+    PmTecla t;
+    if (!PmTraducirTecla(k, &t))
+        return false;
+    bool override = k->type() == QEvent::ShortcutOverride;
+    TeclaTomada& tomada = Tomada();
+    if (!override && tomada.hay && tomada.tecla == k->key() && tomada.mods == k->modifiers()) {
+        tomada.hay = false;
+        return true;
+    }
+    // The active frame's accelerators come before Qt's shortcuts and the controls.
+    if (const ACCEL* a = PmBuscarAcelerador(marco->teclas, t)) {
+        HWND destino = marco->cliente != NULLHANDLE ? marco->cliente : marco->hwnd;
+        WinPostMsg(destino, WM_COMMAND, MPFROMSHORT(a->cmd), MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
+        if (override) {
+            tomada = {true, k->key(), k->modifiers()};
+            k->accept();
+        }
+        return true;
+    }
+    if (override || PmControlUsaTecla(control, marco->dialogo, k))
+        return false;
+    WinPostMsg(control->hwnd, WM_CHAR, PmMp1Tecla(t), PmMp2Tecla(t));
+    return true;
+}
+
+bool Pintar(Ventana* v, QPaintEvent* e)
+{
+    QPainter pintor(v->widget.data());
+    Pinturas().push_back({v->hwnd, &pintor, e->rect()});
+    WinSendMsg(v->hwnd, WM_PAINT, MPVOID, MPVOID);
+    Pinturas().pop_back();
+    return true;
+}
+
+class Adaptador : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+            return Tecla(o, static_cast<QKeyEvent*>(e));
+        default:
+            break;
+        }
+        if (!o->isWidgetType())
+            return false;
+        Ventana* v = PmVentanaDeObjeto(o);
+        if (v == nullptr || v->widget.data() != o)
+            return false;
+        bool superior = v->padre == HWND_DESKTOP && (v->tipo == PM_MARCO || v->tipo == PM_CLIENTE);
+        switch (e->type()) {
+        case QEvent::Close:
+            if (!superior)
+                return false;
+            // The program decides: the window stays until it is destroyed.
+            e->ignore();
+            WinPostMsg(v->hwnd, WM_CLOSE, MPVOID, MPVOID);
+            return true;
+        case QEvent::Paint:
+            return v->tipo == PM_CLIENTE && Pintar(v, static_cast<QPaintEvent*>(e));
+        case QEvent::Resize:
+        case QEvent::Move:
+            if (superior && e->spontaneous() && v->widget->isVisible() && !v->widget->isMinimized())
+                PmGeometriaDesdeQt(v, v->widget->geometry());
+            return false;
+        case QEvent::WindowStateChange:
+            if (superior && PmMapeada(v))
+                v->minimizada = v->widget->isMinimized();
+            return false;
+        default:
+            return false;
+        }
+    }
+};
+
+} // namespace
+
+void PmInstalarAdaptador()
+{
+    qApp->installEventFilter(new Adaptador(qApp));
+}
+
+QPainter* PmPintorDe(HWND hwnd, QRect* zona)
+{
+    for (auto i = Pinturas().rbegin(); i != Pinturas().rend(); ++i)
+        if (i->hwnd == hwnd) {
+            *zona = i->zona;
+            return i->pintor;
+        }
+    return nullptr;
+}
+
+void PmConectarBoton(Ventana* v)
+{
+    HWND hwnd = v->hwnd;
+    QObject::connect(static_cast<QPushButton*>(v->widget.data()), &QPushButton::clicked, [hwnd] {
+        if (Ventana* b = PmVentana(hwnd))
+            WinPostMsg(b->dueno, WM_COMMAND, MPFROMSHORT(b->id), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
+    });
+}
+
+void PmConectarAccion(QObject* accion, HWND destino, USHORT id)
+{
+    QObject::connect(static_cast<QAction*>(accion), &QAction::triggered, [destino, id] {
+        WinPostMsg(destino, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+    });
+}

@@ -1,0 +1,170 @@
+// Start and stop: the QApplication, made on the first call that needs it (the
+// program reads the screen size before main) and never destroyed; the anchor
+// block and queue calls; the screen size; where resources are found.
+#include "platform/pm/interno.h"
+#include "platform/pm/pmauto.h"
+
+#include <QApplication>
+#include <QScreen>
+
+namespace {
+
+struct Pantalla {
+    LONG cx = 0, cy = 0;   // 0: the real screen's
+};
+
+Pantalla& PantallaFijada()
+{
+    static Pantalla p;
+    return p;
+}
+
+struct Modulos {
+    const RECURSOS_RC* programa = nullptr;
+    std::vector<const RECURSOS_RC*> otros;   // PmAutoModulo: handle = index + 1
+};
+
+Modulos& LosModulos()
+{
+    static Modulos m;
+    return m;
+}
+
+} // namespace
+
+void PmRegistrarPrograma(const RECURSOS_RC* programa)
+{
+    if (programa != nullptr)
+        LosModulos().programa = programa;
+}
+
+void PmAsegurarQt()
+{
+    if (QApplication::instance() != nullptr)
+        return;
+    static int argc = 1;
+    static char nombre[] = "Festin";
+    static char* argv[] = {nombre, nullptr};
+    new QApplication(argc, argv);   // lives for the whole run, on purpose
+    QApplication::setApplicationName("Festin");
+    QGuiApplication::setDesktopFileName("Festin");
+    PmInstalarAdaptador();
+}
+
+LONG PmAnchoPantalla()
+{
+    PmAsegurarQt();
+    if (PantallaFijada().cx > 0)
+        return PantallaFijada().cx;
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s != nullptr ? s->geometry().width() : 640;
+}
+
+LONG PmAltoPantalla()
+{
+    PmAsegurarQt();
+    if (PantallaFijada().cy > 0)
+        return PantallaFijada().cy;
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s != nullptr ? s->geometry().height() : 480;
+}
+
+void PmAutoFijarPantalla(LONG cx, LONG cy)
+{
+    PantallaFijada().cx = cx;
+    PantallaFijada().cy = cy;
+}
+
+HMODULE PmAutoModulo(const RECURSOS_RC* recursos)
+{
+    LosModulos().otros.push_back(recursos);
+    return static_cast<HMODULE>(LosModulos().otros.size());
+}
+
+const RECURSOS_RC* PmRecursos(HMODULE modulo)
+{
+    if (modulo == NULLHANDLE)
+        return LosModulos().programa;
+    if (modulo <= LosModulos().otros.size())
+        return LosModulos().otros[modulo - 1];
+    return nullptr;
+}
+
+const DLGTEMPLATE_RC* PmPlantilla(HMODULE modulo, ULONG id)
+{
+    const RECURSOS_RC* r = PmRecursos(modulo);
+    for (int i = 0; r != nullptr && i < r->cantDialogos; i++)
+        if (r->dialogos[i].id == id)
+            return &r->dialogos[i];
+    return nullptr;
+}
+
+const MENU_RC* PmMenuRecurso(HMODULE modulo, ULONG id)
+{
+    const RECURSOS_RC* r = PmRecursos(modulo);
+    for (int i = 0; r != nullptr && i < r->cantMenus; i++)
+        if (r->menus[i].id == id)
+            return &r->menus[i];
+    return nullptr;
+}
+
+const ACCELTABLE_RC* PmTeclasRecurso(HMODULE modulo, ULONG id)
+{
+    const RECURSOS_RC* r = PmRecursos(modulo);
+    for (int i = 0; r != nullptr && i < r->cantAceleradores; i++)
+        if (r->aceleradores[i].id == id)
+            return &r->aceleradores[i];
+    return nullptr;
+}
+
+const ICONO_RC* PmIconoRecurso(HMODULE modulo, ULONG id)
+{
+    const RECURSOS_RC* r = PmRecursos(modulo);
+    for (int i = 0; r != nullptr && i < r->cantIconos; i++)
+        if (r->iconos[i].id == id)
+            return &r->iconos[i];
+    return nullptr;
+}
+
+HAB PmInitialize(ULONG, const RECURSOS_RC* programa)
+{
+    PmRegistrarPrograma(programa);
+    PmAsegurarQt();
+    if (const ICONO_RC* icono = PmIconoRecurso(NULLHANDLE, 1))
+        QApplication::setWindowIcon(PmIcono(icono));
+    return 1;
+}
+
+BOOL WinTerminate(HAB)
+{
+    // Top-level windows first: each takes its children along.
+    for (HWND h : PmTodas())
+        if (Ventana* v = PmVentana(h); v != nullptr && v->padre == HWND_DESKTOP)
+            WinDestroyWindow(h);
+    PmVaciarCola();
+    return TRUE;
+}
+
+HMQ WinCreateMsgQueue(HAB, LONG)
+{
+    PmAsegurarQt();
+    return 1;
+}
+
+BOOL WinDestroyMsgQueue(HMQ)
+{
+    PmVaciarCola();
+    return TRUE;
+}
+
+LONG WinQuerySysValue(HWND, LONG cual)
+{
+    switch (cual) {
+    case SV_CXSCREEN:
+        return PmAnchoPantalla();
+    case SV_CYSCREEN:
+        return PmAltoPantalla();
+    default:
+        return 0;
+    }
+}

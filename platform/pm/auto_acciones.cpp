@@ -1,0 +1,206 @@
+// The automation's actions: what a user does, through Qt's own input paths
+// (button clicks, key events offered to the shortcuts first, as Qt Test does),
+// so that the layer's adapter turns them into messages as it does for a user.
+#include "platform/pm/interno.h"
+#include "platform/pm/pmauto.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <cctype>
+#include <cstring>
+
+// QtGui's shortcut pass for a key press, the one Qt Test's key clicks use: the
+// focus widget's ShortcutOverride, then the window's shortcuts. True when a
+// shortcut took the key.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
+
+namespace {
+
+Ventana* Control(HWND dlg, ULONG id, PmTipo tipo)
+{
+    Ventana* v = PmVentana(WinWindowFromID(dlg, id));
+    return v != nullptr && v->tipo == tipo && v->widget ? v : nullptr;
+}
+
+// The window a key goes to: the modal one on top, else the active one, else
+// the newest window of the layer on the screen; made active if it is not.
+QWidget* VentanaDeEntrada()
+{
+    QWidget* w = QApplication::activeModalWidget();
+    if (w == nullptr)
+        w = QApplication::activeWindow();
+    if (w == nullptr)
+        if (Ventana* v = PmVentana(PmAutoActiva()))
+            w = v->widget;
+    if (w != nullptr && !w->isActiveWindow())
+        PmActivar(w);
+    return w;
+}
+
+void Pulsar(QWidget* destino, int tecla, Qt::KeyboardModifiers mods, const QString& texto)
+{
+    static ulong reloj = 1;
+    ulong t = reloj++;
+    if (!qt_sendShortcutOverrideEvent(destino, t, tecla, mods, texto, false, 1)) {
+        QKeyEvent pulsada(QEvent::KeyPress, tecla, mods, texto);
+        pulsada.setTimestamp(t);
+        QCoreApplication::sendEvent(destino, &pulsada);
+    }
+    QKeyEvent soltada(QEvent::KeyRelease, tecla, mods, texto);
+    soltada.setTimestamp(t);
+    QCoreApplication::sendEvent(destino, &soltada);
+}
+
+struct Nombre {
+    const char* nombre;
+    int tecla;
+    const char* texto;
+};
+
+const Nombre Nombres[] = {
+    {"Enter", Qt::Key_Return, "\r"}, {"KpEnter", Qt::Key_Enter, "\r"}, {"Esc", Qt::Key_Escape, "\x1b"},
+    {"Tab", Qt::Key_Tab, "\t"},      {"Left", Qt::Key_Left, ""},        {"Right", Qt::Key_Right, ""},
+    {"Up", Qt::Key_Up, ""},          {"Down", Qt::Key_Down, ""},        {"Insert", Qt::Key_Insert, ""},
+    {"Delete", Qt::Key_Delete, "\x7f"}, {"Home", Qt::Key_Home, ""},     {"End", Qt::Key_End, ""},
+    {"PgUp", Qt::Key_PageUp, ""},    {"PgDn", Qt::Key_PageDown, ""},    {"Space", Qt::Key_Space, " "},
+    {"Backspace", Qt::Key_Backspace, "\b"}, {"F1", Qt::Key_F1, ""},     {"F2", Qt::Key_F2, ""},
+    {"F3", Qt::Key_F3, ""},          {"F4", Qt::Key_F4, ""},            {"F5", Qt::Key_F5, ""},
+    {"F10", Qt::Key_F10, ""},
+};
+
+// One character typed alone, as the keyboard gives it.
+void Caracter(QWidget* destino, char32_t u)
+{
+    QString texto = QString::fromUcs4(&u, 1);
+    int tecla = Qt::Key_unknown;
+    Qt::KeyboardModifiers mods = Qt::NoModifier;
+    if (u < 0x80 && std::isalpha(static_cast<int>(u))) {
+        tecla = Qt::Key_A + (std::toupper(static_cast<int>(u)) - 'A');
+        if (std::isupper(static_cast<int>(u)))
+            mods = Qt::ShiftModifier;
+    } else if (u < 0x80 && std::isdigit(static_cast<int>(u))) {
+        tecla = Qt::Key_0 + static_cast<int>(u - '0');
+    } else if (u == ' ') {
+        tecla = Qt::Key_Space;
+    }
+    Pulsar(destino, tecla, mods, texto);
+}
+
+} // namespace
+
+bool PmAutoPresionar(HWND dlg, ULONG id)
+{
+    Ventana* b = Control(dlg, id, PM_BOTON);
+    if (b == nullptr)
+        return false;
+    static_cast<QPushButton*>(b->widget.data())->click();
+    return true;
+}
+
+bool PmAutoEscribir(HWND dlg, ULONG id, const char* texto)
+{
+    Ventana* e = Control(dlg, id, PM_ENTRADA);
+    if (e == nullptr || texto == nullptr)
+        return false;
+    HWND h = e->hwnd;
+    WinSetFocus(HWND_DESKTOP, h);
+    auto* linea = static_cast<QLineEdit*>(e->widget.data());
+    linea->clear();
+    QPointer<QLineEdit> vive = linea;
+    for (char32_t u : QString::fromUtf8(texto).toUcs4())
+        if (vive)
+            Caracter(linea, u);
+    return vive != nullptr;
+}
+
+bool PmAutoFijarSpin(HWND dlg, ULONG id, LONG valor)
+{
+    Ventana* s = Control(dlg, id, PM_SPIN);
+    if (s == nullptr)
+        return false;
+    auto* spin = static_cast<QSpinBox*>(s->widget.data());
+    spin->setValue(valor);
+    return spin->value() == valor;
+}
+
+bool PmAutoTecla(const char* tecla)
+{
+    if (tecla == nullptr)
+        return false;
+    Qt::KeyboardModifiers mods = Qt::NoModifier;
+    std::string resto = tecla;
+    for (auto [prefijo, mod] : {std::pair{"Alt+", Qt::AltModifier}, std::pair{"Ctrl+", Qt::ControlModifier},
+                                std::pair{"Shift+", Qt::ShiftModifier}})
+        for (std::size_t i = resto.find(prefijo); i == 0; i = resto.find(prefijo)) {
+            mods |= mod;
+            resto.erase(0, std::strlen(prefijo));
+        }
+    QWidget* ventana = VentanaDeEntrada();
+    if (ventana == nullptr)
+        return false;
+    QWidget* destino = ventana->focusWidget() != nullptr ? ventana->focusWidget() : ventana;
+    for (const Nombre& n : Nombres)
+        if (resto == n.nombre) {
+            int k = n.tecla;
+            if (k == Qt::Key_Tab && (mods & Qt::ShiftModifier))
+                k = Qt::Key_Backtab;
+            Qt::KeyboardModifiers m = k == Qt::Key_Enter ? mods | Qt::KeypadModifier : mods;
+            Pulsar(destino, k, m, QString::fromLatin1(n.texto));
+            return true;
+        }
+    if (resto.size() != 1 || !std::isalnum(static_cast<unsigned char>(resto[0])))
+        return false;
+    char c = resto[0];
+    int k = std::isalpha(static_cast<unsigned char>(c)) ? Qt::Key_A + (std::toupper(c) - 'A') : Qt::Key_0 + (c - '0');
+    if (std::isupper(static_cast<unsigned char>(c)))
+        mods |= Qt::ShiftModifier;
+    // With Ctrl the keyboard gives a control character, as X11 does.
+    QString texto = (mods & Qt::ControlModifier) && std::isalpha(static_cast<unsigned char>(c))
+                        ? QString(QChar(std::toupper(c) - 'A' + 1))
+                        : QString(QLatin1Char(c));
+    Pulsar(destino, k, mods, texto);
+    return true;
+}
+
+bool PmAutoResponderCaja(HWND caja, ULONG mbid)
+{
+    Ventana* v = PmVentana(caja);
+    if (v == nullptr || v->tipo != PM_CAJA || !v->widget)
+        return false;
+    for (QPushButton* b : v->widget->findChildren<QPushButton*>())
+        if (b->property("mbid").toUInt() == mbid) {
+            b->click();
+            return true;
+        }
+    return false;
+}
+
+bool PmAutoResponderArchivo(HWND dlg, const char* rutaHost)
+{
+    Ventana* v = PmVentana(dlg);
+    if (v == nullptr || v->tipo != PM_ARCHIVO || !v->widget)
+        return false;
+    auto* f = static_cast<QFileDialog*>(v->widget.data());
+    if (rutaHost == nullptr) {
+        f->reject();
+        return true;
+    }
+    f->selectFile(QString::fromUtf8(rutaHost));
+    static_cast<QDialog*>(f)->accept();   // as the OK button does
+    return !f->isVisible();
+}
+
+bool PmAutoCerrarVentana(HWND frame)
+{
+    Ventana* v = PmVentana(frame);
+    if (v == nullptr || !v->widget || !v->widget->isWindow())
+        return false;
+    v->widget->close();
+    return true;
+}

@@ -1,0 +1,225 @@
+// The automation's readers: what a test can see of the windows, in UTF-8.
+#include "platform/pm/interno.h"
+#include "platform/pm/pmauto.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QSpinBox>
+
+namespace {
+
+std::string Utf8(const QString& s)
+{
+    return s.toUtf8().toStdString();
+}
+
+// "&Guardar\tAlt+G" as shown: "Guardar\tAlt+G".
+QString SinMnemonico(QString s)
+{
+    s.replace(QLatin1String("&&"), QChar(0xE000));
+    s.remove(QLatin1Char('&'));
+    s.replace(QChar(0xE000), QLatin1Char('&'));
+    return s;
+}
+
+} // namespace
+
+std::string PmAutoUtf8(const char* cp850)
+{
+    return Utf8(PmDe850(cp850));
+}
+
+bool PmAutoCp850(const char* utf8, std::string* cp850)
+{
+    return PmA850(QString::fromUtf8(utf8 != nullptr ? utf8 : ""), cp850);
+}
+
+std::string PmAutoTitulo(HWND hwnd)
+{
+    Ventana* v = PmVentana(hwnd);
+    if (v == nullptr)
+        return "";
+    if (v->tipo == PM_CAJA)
+        return Utf8(PmDe850(v->tituloCaja));
+    bool hay = false;
+    QString actual = v->widget ? PmTextoDeWidget(v, &hay) : QString();
+    return hay ? Utf8(actual) : Utf8(PmDe850(v->texto));
+}
+
+std::string PmAutoTextoItem(HWND dlg, ULONG id)
+{
+    return PmAutoTitulo(WinWindowFromID(dlg, id));
+}
+
+std::vector<std::string> PmAutoItems(HWND lista)
+{
+    std::vector<std::string> r;
+    Ventana* v = PmVentana(lista);
+    if (v == nullptr || v->tipo != PM_LISTA || !v->widget)
+        return r;
+    auto* l = static_cast<QListWidget*>(v->widget.data());
+    for (int i = 0; i < l->count(); i++)
+        r.push_back(Utf8(l->item(i)->text()));
+    return r;
+}
+
+LONG PmAutoValorSpin(HWND spin)
+{
+    Ventana* v = PmVentana(spin);
+    if (v == nullptr || v->tipo != PM_SPIN || !v->widget)
+        return 0;
+    return static_cast<QSpinBox*>(v->widget.data())->value();
+}
+
+HWND PmAutoFoco()
+{
+    return WinQueryFocus(HWND_DESKTOP);
+}
+
+HWND PmAutoActiva()
+{
+    for (QWidget* w : {QApplication::activeModalWidget(), QApplication::activeWindow()})
+        if (Ventana* v = PmVentanaDeObjeto(w))
+            return PmMarcoDe(v)->hwnd;
+    std::vector<HWND> todas = PmTodas();
+    for (auto i = todas.rbegin(); i != todas.rend(); ++i)
+        if (Ventana* v = PmVentana(*i); PmMapeada(v))
+            return *i;
+    return NULLHANDLE;
+}
+
+ULONG PmAutoIdVentana(HWND hwnd)
+{
+    Ventana* v = PmVentana(hwnd);
+    return v != nullptr ? v->id : 0;
+}
+
+bool PmAutoVisible(HWND hwnd)
+{
+    Ventana* v = PmVentana(hwnd);
+    return v != nullptr && v->widget && v->widget->isVisible();
+}
+
+bool PmAutoMinimizada(HWND frame)
+{
+    Ventana* v = PmVentana(frame);
+    return v != nullptr && v->minimizada;
+}
+
+bool PmAutoEnListaVentanas(HWND frame)
+{
+    Ventana* v = PmVentana(frame);
+    return v != nullptr && (v->controles & FCF_TASKLIST) && v->visibilidadLista == SWL_VISIBLE;
+}
+
+bool PmAutoTieneScrollHorizontal(HWND lista)
+{
+    Ventana* v = PmVentana(lista);
+    if (v == nullptr || v->tipo != PM_LISTA || !v->widget)
+        return false;
+    auto* l = static_cast<QListWidget*>(v->widget.data());
+    // The view lays its items out later; have it done now.
+    l->doItemsLayout();
+    QCoreApplication::sendPostedEvents();
+    return l->horizontalScrollBar()->isVisibleTo(l);
+}
+
+ULONG PmAutoControlesFrame(HWND frame)
+{
+    Ventana* v = PmVentana(frame);
+    return v != nullptr ? v->controles : 0;
+}
+
+std::vector<HWND> PmAutoVentanasAbiertas()
+{
+    std::vector<HWND> r;
+    for (HWND h : PmTodas())
+        if (PmVentana(h)->padre == HWND_DESKTOP)
+            r.push_back(h);
+    return r;
+}
+
+std::vector<std::string> PmAutoMenu(HWND frame)
+{
+    std::vector<std::string> r;
+    Ventana* v = PmVentana(frame);
+    QMenuBar* barra = v != nullptr && v->widget ? v->widget->findChild<QMenuBar*>() : nullptr;
+    if (barra == nullptr)
+        return r;
+    for (QAction* a : barra->actions()) {
+        QString titulo = SinMnemonico(a->text());
+        r.push_back(Utf8(titulo));
+        if (a->menu() != nullptr)
+            for (QAction* b : a->menu()->actions())
+                r.push_back(Utf8(titulo + QLatin1Char('/') + (b->isSeparator() ? QStringLiteral("-") : SinMnemonico(b->text()))));
+    }
+    return r;
+}
+
+bool PmAutoGeometriaQt(HWND hwnd, LONG* x, LONG* y, LONG* cx, LONG* cy)
+{
+    Ventana* v = PmVentana(hwnd);
+    if (v == nullptr || !v->widget)
+        return false;
+    QRect g = v->widget->geometry();
+    *x = g.x();
+    *y = g.y();
+    *cx = g.width();
+    *cy = g.height();
+    return true;
+}
+
+void PmAutoBaseDialogo(LONG* cx, LONG* cy)
+{
+    PmBaseDialogo(cx, cy);
+}
+
+std::string PmAutoCajaTexto(HWND caja)
+{
+    Ventana* v = PmVentana(caja);
+    return v != nullptr && v->tipo == PM_CAJA ? Utf8(PmDe850(v->texto)) : "";
+}
+
+ULONG PmAutoCajaEstilo(HWND caja)
+{
+    Ventana* v = PmVentana(caja);
+    return v != nullptr && v->tipo == PM_CAJA ? v->estiloCaja : 0;
+}
+
+namespace {
+
+QFileDialog* DialogoArchivo(HWND dlg)
+{
+    Ventana* v = PmVentana(dlg);
+    return v != nullptr && v->tipo == PM_ARCHIVO && v->widget ? static_cast<QFileDialog*>(v->widget.data()) : nullptr;
+}
+
+} // namespace
+
+std::string PmAutoArchivoTitulo(HWND dlg)
+{
+    QFileDialog* f = DialogoArchivo(dlg);
+    return f != nullptr ? Utf8(f->windowTitle()) : "";
+}
+
+std::string PmAutoArchivoBoton(HWND dlg)
+{
+    QFileDialog* f = DialogoArchivo(dlg);
+    return f != nullptr ? Utf8(f->labelText(QFileDialog::Accept)) : "";
+}
+
+std::string PmAutoArchivoDirectorio(HWND dlg)
+{
+    QFileDialog* f = DialogoArchivo(dlg);
+    return f != nullptr ? Utf8(f->directory().absolutePath()) : "";
+}
+
+std::string PmAutoArchivoFiltro(HWND dlg)
+{
+    QFileDialog* f = DialogoArchivo(dlg);
+    return f != nullptr ? Utf8(f->selectedNameFilter()) : "";
+}

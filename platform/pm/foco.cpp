@@ -1,0 +1,49 @@
+// Keyboard focus and repainting. The focus is Qt's; when no window is active
+// (a headless run, a window manager that has not answered yet) the focus
+// window is the one the newest window of the layer would give it to.
+#include "platform/pm/interno.h"
+
+#include <QApplication>
+
+BOOL WinSetFocus(HWND, HWND hwnd)
+{
+    Ventana* v = PmVentana(hwnd);
+    if (v == nullptr || !v->widget)
+        return FALSE;
+    QWidget* arriba = v->widget->window();
+    if (arriba->isVisible() && !arriba->isActiveWindow())
+        PmActivar(arriba);
+    v->widget->setFocus(Qt::OtherFocusReason);
+    return TRUE;
+}
+
+HWND WinQueryFocus(HWND)
+{
+    QWidget* f = QApplication::focusWidget();
+    if (f == nullptr) {
+        QWidget* activa = QApplication::activeModalWidget();
+        if (activa == nullptr)
+            activa = QApplication::activeWindow();
+        if (activa != nullptr)
+            f = activa->focusWidget();
+    }
+    if (f == nullptr) {
+        std::vector<HWND> todas = PmTodas();
+        for (auto i = todas.rbegin(); f == nullptr && i != todas.rend(); ++i)
+            if (Ventana* v = PmVentana(*i); v->padre == HWND_DESKTOP && v->widget && v->widget->isVisible())
+                f = v->widget->focusWidget();
+    }
+    Ventana* v = PmVentanaDeObjeto(f);
+    return v != nullptr ? v->hwnd : NULLHANDLE;
+}
+
+BOOL WinEnableWindowUpdate(HWND hwnd, BOOL activar)
+{
+    Ventana* v = PmVentana(hwnd);
+    if (v == nullptr || !v->widget)
+        return FALSE;
+    v->widget->setUpdatesEnabled(activar != FALSE);
+    if (activar)
+        v->widget->update();
+    return TRUE;
+}

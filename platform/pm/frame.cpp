@@ -1,0 +1,162 @@
+// The standard frame: a top-level window with the frame controls its FCF_*
+// ask for (title bar, system menu, minimize button, dialog or sizing border),
+// its menu bar, accelerator table and icon from the resources, and a client of
+// a registered class below the menu bar. The frame's procedure hands commands,
+// keys and closing on to the client.
+#include "platform/pm/interno.h"
+
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+
+#include <algorithm>
+
+namespace {
+
+// Builds the menu bar; returns its height.
+int ConstruirMenu(QWidget* marco, const MENU_RC* m, HWND destino)
+{
+    auto* barra = new QMenuBar(marco);
+    barra->setNativeMenuBar(false);
+    QMenu* actual = nullptr;
+    for (int i = 0; i < m->cantidad; i++) {
+        const MENUITEM_RC& it = m->items[i];
+        QString texto = PmTextoMnemonico(it.texto != nullptr ? it.texto : "");
+        if (it.nivel == 0) {
+            if (it.estilo & MIS_SUBMENU) {
+                actual = barra->addMenu(texto);
+            } else {
+                actual = nullptr;
+                PmConectarAccion(barra->addAction(texto), destino, it.id);
+            }
+        } else if (actual != nullptr) {
+            if (it.estilo & MIS_SEPARATOR) {
+                actual->addSeparator();
+                continue;
+            }
+            // The text after "\t" is shown in the menu's key column.
+            QAction* a = actual->addAction(texto);
+            a->setEnabled(!(it.atributo & MIA_DISABLED));
+            PmConectarAccion(a, destino, it.id);
+        }
+    }
+    return barra->sizeHint().height();
+}
+
+} // namespace
+
+Qt::WindowFlags PmBanderasMarco(ULONG fcf, bool dialogo)
+{
+    // A dialog without its own window-list entry stays with its owner's frame.
+    Qt::WindowFlags f = dialogo && !(fcf & FCF_TASKLIST) ? Qt::Dialog : Qt::Window;
+    f |= Qt::CustomizeWindowHint;
+    if (fcf & FCF_TITLEBAR)
+        f |= Qt::WindowTitleHint;
+    if (fcf & FCF_SYSMENU)
+        f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (fcf & FCF_MINBUTTON)
+        f |= Qt::WindowMinimizeButtonHint;
+    if (fcf & FCF_MAXBUTTON)
+        f |= Qt::WindowMaximizeButtonHint;
+    return f;
+}
+
+void PmAplicarBorde(Ventana* v)
+{
+    bool redimensionable = v->dialogo ? (v->estilo & FS_SIZEBORDER) != 0 : (v->controles & FCF_SIZEBORDER) != 0;
+    if (redimensionable) {
+        v->widget->setMinimumSize(1, 1);
+        v->widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else if (v->cx > 0 && v->cy > 0) {
+        v->widget->setFixedSize(v->cx, v->cy);
+    }
+}
+
+QIcon PmIcono(const ICONO_RC* icono)
+{
+    QImage imagen(32, 32, QImage::Format_ARGB32);
+    imagen.fill(Qt::transparent);
+    for (int fila = 0; fila < 32 && icono->filas != nullptr; fila++) {
+        const char* f = icono->filas[fila];
+        for (int col = 0; f != nullptr && col < 32 && f[col] != '\0'; col++)
+            for (int k = 0; k < icono->colores; k++)
+                if (f[col] != ' ' && icono->paleta[k].clave == f[col])
+                    imagen.setPixel(col, fila, 0xFF000000u | icono->paleta[k].rgb);
+    }
+    return QIcon(QPixmap::fromImage(imagen));
+}
+
+HWND PmCreateStdWindow(const RECURSOS_RC* programa, HWND, ULONG estiloFrame, ULONG* controles, PCSZ clase,
+                       PCSZ titulo, ULONG estiloCliente, HMODULE modulo, ULONG id, HWND* cliente)
+{
+    PmRegistrarPrograma(programa);
+    PmAsegurarQt();
+    ULONG fcf = controles != nullptr ? *controles : 0;
+    Ventana* f = PmNuevaVentana(PM_MARCO);
+    HWND hwnd = f->hwnd;
+    f->clase = WC_FRAME;
+    f->proc = FrameProc;
+    f->padre = HWND_DESKTOP;
+    f->id = id;
+    f->estilo = estiloFrame;
+    f->texto = titulo != nullptr ? titulo : "";
+    f->controles = fcf;
+    f->modulo = modulo;
+    if (fcf & FCF_SHELLPOSITION) {
+        f->cx = PmAnchoPantalla() / 2;
+        f->cy = PmAltoPantalla() / 2;
+        f->x = (PmAnchoPantalla() - f->cx) / 2;
+        f->y = (PmAltoPantalla() - f->cy) / 2;
+    }
+    f->cxAvisado = f->cx;
+    f->cyAvisado = f->cy;
+
+    auto* w = new QWidget(nullptr, PmBanderasMarco(fcf, false));
+    w->setWindowTitle(PmDe850(f->texto));
+    w->setAccessibleName(PmTextoSinMarca(f->texto));
+    PmAsociarWidget(f, w);
+    if (fcf & FCF_ICON)
+        if (const ICONO_RC* icono = PmIconoRecurso(modulo, id))
+            w->setWindowIcon(PmIcono(icono));
+    if (fcf & FCF_ACCELTABLE)
+        f->teclas = PmTeclasRecurso(modulo, id);
+
+    HWND hc = NULLHANDLE;
+    if (PmProcDeClase(clase) != nullptr)
+        hc = WinCreateWindow(hwnd, clase, "", estiloCliente | WS_VISIBLE, 0, 0, 0, 0, hwnd, HWND_TOP, FID_CLIENT,
+                             nullptr, nullptr);
+    if ((f = PmVentana(hwnd)) == nullptr)
+        return NULLHANDLE;
+    f->cliente = hc;
+    if (fcf & FCF_MENU)
+        if (const MENU_RC* m = PmMenuRecurso(modulo, id))
+            f->altoMenu = ConstruirMenu(w, m, hc != NULLHANDLE ? hc : hwnd);
+    if (Ventana* c = PmVentana(hc)) {
+        c->cx = c->cxAvisado = f->cx;
+        c->cy = c->cyAvisado = std::max<LONG>(f->cy - f->altoMenu, 0);
+    }
+    PmAplicarGeometria(f);
+    PmAplicarVisibilidad(f);
+    if (cliente != nullptr)
+        *cliente = hc;
+    return hwnd;
+}
+
+// A standard frame passes what its client decides on to the client.
+MRESULT FrameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    Ventana* v = PmVentana(hwnd);
+    if (v == nullptr)
+        return MRFROMLONG(0);
+    switch (msg) {
+    case WM_COMMAND:
+    case WM_CHAR:
+    case WM_CLOSE:
+        if (v->cliente != NULLHANDLE)
+            return WinSendMsg(v->cliente, msg, mp1, mp2);
+        return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    default:
+        return MRFROMLONG(0);
+    }
+}

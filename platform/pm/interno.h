@@ -1,0 +1,168 @@
+// What the files of the window layer share: the entry of the window table,
+// the helpers that keep an entry and its Qt widget in step, and the few hooks
+// between the concerns (adapter, messages, automation). Only this folder
+// includes it.
+#pragma once
+
+#include "platform/pm/pm.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+class QKeyEvent;
+class QPainter;
+
+// ------------------------------------------------------------ window table
+enum PmTipo {
+    PM_MARCO,     // a top-level frame: standard frame or dialog
+    PM_CLIENTE,   // a window of a registered class
+    PM_BOTON,
+    PM_ESTATICO,
+    PM_LISTA,
+    PM_ENTRADA,
+    PM_SPIN,
+    PM_CAJA,      // a message box while it is open
+    PM_ARCHIVO,   // the file dialog while it is open
+};
+
+struct Ventana {
+    HWND hwnd = 0;
+    PmTipo tipo = PM_CLIENTE;
+    std::string clase;
+    PFNWP proc = nullptr;
+    HWND padre = 0;
+    HWND dueno = 0;
+    ULONG id = 0;
+    ULONG estilo = 0;
+    std::string texto;           // code page 850
+    LONG x = 0, y = 0, cx = 0, cy = 0;   // pixels, lower left corner, y upwards
+    LONG cxAvisado = 0, cyAvisado = 0;   // the size the last WM_SIZE announced
+    ULONG controles = 0;         // FCF_* of a frame
+    bool dialogo = false;        // a frame built from a template
+    HWND cliente = 0;            // a standard frame's client
+    int altoMenu = 0;            // a standard frame's menu bar, inside cy
+    const ACCELTABLE_RC* teclas = nullptr;
+    ULONG visibilidadLista = SWL_VISIBLE;   // window-list entry (FCF_TASKLIST)
+    bool minimizada = false;
+    LONG colorFrente = -1;
+    std::string fuente;          // PP_FONTNAMESIZE as given
+    HMODULE modulo = 0;
+    bool descartado = false;     // dialog: WinDismissDlg was called
+    ULONG resultado = DID_ERROR;
+    ULONG estiloCaja = 0;        // message box: its MB_* style
+    std::string tituloCaja;      // message box: its title, for the readers
+    QPointer<QWidget> widget;
+};
+
+Ventana* PmVentana(HWND hwnd);                     // nullptr for a dead or unknown handle
+Ventana* PmNuevaVentana(PmTipo tipo);              // a fresh entry with a never-used handle
+void PmAsociarWidget(Ventana* v, QWidget* w);      // w (and what it holds) now stands for v
+void PmOlvidarVentana(HWND hwnd);                  // drops the entry; the widget stays
+Ventana* PmVentanaDeObjeto(const QObject* o);      // the entry o or its nearest ancestor in its window stands for
+std::vector<HWND> PmHijos(HWND padre);             // children, in creation order
+std::vector<HWND> PmTodas();                       // every entry, in creation order
+Ventana* PmMarcoDe(Ventana* v);                    // the top-level entry v lies in
+QWidget* PmZonaHijos(Ventana* v);                  // the widget children of v are placed in
+PFNWP PmProcDeClase(PCSZ clase);                   // registered class; nullptr when unknown
+bool PmMismaClase(PCSZ a, PCSZ b);
+
+// ---------------------------------------------------------------- start
+void PmAsegurarQt();                               // the QApplication, created on first use
+LONG PmAnchoPantalla();
+LONG PmAltoPantalla();
+void PmRegistrarPrograma(const RECURSOS_RC* programa);
+const RECURSOS_RC* PmRecursos(HMODULE modulo);     // NULLHANDLE: the program's own
+const DLGTEMPLATE_RC* PmPlantilla(HMODULE modulo, ULONG id);
+const MENU_RC* PmMenuRecurso(HMODULE modulo, ULONG id);
+const ACCELTABLE_RC* PmTeclasRecurso(HMODULE modulo, ULONG id);
+const ICONO_RC* PmIconoRecurso(HMODULE modulo, ULONG id);
+
+// --------------------------------------------------------------- geometry
+void PmAplicarGeometria(Ventana* v);               // Qt geometry from the table
+void PmReubicarHijos(Ventana* v);                  // children keep their y from the bottom
+void PmAplicarVisibilidad(Ventana* v);             // shows or hides, mapping frames only when sized
+bool PmMapeada(Ventana* v);                        // a top-level that is shown on the screen
+void PmNuevoTamano(Ventana* v, LONG cx, LONG cy);  // records the size, sizes a client, sends WM_SIZE once
+void PmGeometriaDesdeQt(Ventana* v, const QRect& r);  // the user or the window manager moved or sized it
+void PmHacerTransitoria(Ventana* v, QWidget* w);   // w stays above the frame of v when that is mapped
+void PmActivar(QWidget* w);                        // makes w the active window, also offscreen
+
+// --------------------------------------------------------------- messages
+bool PmTomarMensaje(QMSG* qmsg, bool tambienQuit);  // takes the first message (WM_QUIT only when asked)
+void PmEsperarEventos();                           // runs Qt's loop until something for the layer happens
+void PmDespertar();                                // ends the current PmEsperarEventos
+void PmVaciarCola();
+MRESULT PmDespachar(const QMSG* qmsg);
+
+// ------------------------------------------------------------------- text
+QString PmDe850(const std::string& s);
+QString PmDe850(const char* s);
+bool PmA850(const QString& s, std::string* salida);   // false when a character has no form
+QString PmTextoMnemonico(const std::string& s);    // "~" marks the mnemonic, "&" stays literal
+QString PmTextoSinMarca(const std::string& s);     // "~" dropped: the accessible name
+LONG PmCopiarAcotado(const std::string& s, LONG tam, PSZ destino);
+
+// ---------------------------------------------------------------- controls
+QWidget* PmCrearBoton(Ventana* v, QWidget* padre);
+QWidget* PmCrearEstatico(Ventana* v, QWidget* padre);
+QWidget* PmCrearLista(Ventana* v, QWidget* padre);
+QWidget* PmCrearEntrada(Ventana* v, QWidget* padre);
+QWidget* PmCrearSpin(Ventana* v, QWidget* padre);
+MRESULT BotonProc(HWND, ULONG, MPARAM, MPARAM);
+MRESULT EstaticoProc(HWND, ULONG, MPARAM, MPARAM);
+MRESULT ListaProc(HWND, ULONG, MPARAM, MPARAM);
+MRESULT EntradaProc(HWND, ULONG, MPARAM, MPARAM);
+MRESULT SpinProc(HWND, ULONG, MPARAM, MPARAM);
+MRESULT FrameProc(HWND, ULONG, MPARAM, MPARAM);
+MRESULT PmPasarAlDueno(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);  // WM_CHAR a control did not use
+void PmBotonTexto(Ventana* v);                     // a button shows its text
+void PmEstaticoTexto(Ventana* v);
+void PmEstaticoAutoTamano(Ventana* v);             // SS_AUTOSIZE: fits the text
+void PmEstaticoColor(Ventana* v);
+bool PmEsBotonPulsable(Ventana* v);                // a push button
+QChar PmMnemonico(const std::string& texto);       // the letter after "~", or a null QChar
+void PmAplicarPresentacion(Ventana* v);            // colour and font of the entry on its widget
+QFont PmFuenteDe(const std::string& nombreTamano); // "18.Tms Rmn" -> a serif font of 18 points
+QString PmTextoDeWidget(Ventana* v, bool* hay);    // the text an entry field or spin holds now
+void PmBaseDialogo(LONG* cx, LONG* cy);            // the default font's average width and height
+
+// ------------------------------------------------------------ frames
+Qt::WindowFlags PmBanderasMarco(ULONG fcf, bool dialogo);
+QIcon PmIcono(const ICONO_RC* icono);
+void PmAplicarBorde(Ventana* v);                   // fixed size for a dialog border
+
+// ---------------------------------------------------------------- keys
+struct PmTecla {
+    USHORT fs = 0;   // KC_*
+    USHORT ch = 0;   // code page 850 character, 0 for none
+    USHORT vk = 0;   // VK_*, 0 for none
+    UCHAR scan = 0;
+};
+bool PmTraducirTecla(const QKeyEvent* e, PmTecla* t);   // false for a modifier key alone
+const ACCEL* PmBuscarAcelerador(const ACCELTABLE_RC* tabla, const PmTecla& t);
+MPARAM PmMp1Tecla(const PmTecla& t);
+MPARAM PmMp2Tecla(const PmTecla& t);
+bool PmControlUsaTecla(Ventana* control, bool enDialogo, const QKeyEvent* e);
+
+// ---------------------------------------------------------------- adapter
+void PmInstalarAdaptador();
+void PmConectarBoton(Ventana* v);
+void PmConectarAccion(QObject* accion, HWND cliente, USHORT id);
+QPainter* PmPintorDe(HWND hwnd, QRect* zona);      // the painter of a paint event in progress
+
+// ------------------------------------------------------------ window list
+void PmListaAntesDeMapear(Ventana* v);             // the skip-taskbar state before mapping
+void PmListaAplicar(Ventana* v);                   // the recorded visibility on a mapped window
+
+// ------------------------------------------------------------- automation
+void PmAutoModalAbierta(HWND hwnd);                // a modal window (dialog, box, file dialog) opens
+void PmAutoModalCerrada(HWND hwnd);
+void PmAutoCicloPrincipal(bool esperando);         // the main loop waits for messages
+void PmAutoActividad();                            // something happened: the idle clock restarts

@@ -1,0 +1,120 @@
+// Messages: WinSendMsg calls the procedure at once; WinPostMsg queues the
+// message and wakes whatever loop is waiting; WinGetMsg runs Qt's event loop
+// until a message is queued. The waits are Qt event loops, so Qt's own
+// deferred work (deleteLater, queued calls) runs inside them as usual.
+#include "platform/pm/interno.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+
+#include <deque>
+
+namespace {
+
+struct Cola {
+    std::deque<QMSG> mensajes;
+    std::vector<QEventLoop*> esperas;   // nested waits, innermost last
+    QElapsedTimer reloj;
+};
+
+Cola& LaCola()
+{
+    static Cola c;
+    if (!c.reloj.isValid())
+        c.reloj.start();
+    return c;
+}
+
+} // namespace
+
+bool PmTomarMensaje(QMSG* qmsg, bool tambienQuit)
+{
+    auto& m = LaCola().mensajes;
+    for (auto i = m.begin(); i != m.end(); ++i)
+        if (tambienQuit || i->msg != WM_QUIT) {
+            *qmsg = *i;
+            m.erase(i);
+            return true;
+        }
+    return false;
+}
+
+void PmEsperarEventos()
+{
+    QEventLoop bucle;
+    LaCola().esperas.push_back(&bucle);
+    bucle.exec();
+    LaCola().esperas.pop_back();
+}
+
+void PmDespertar()
+{
+    // Every wait checks its own condition again when it returns.
+    for (QEventLoop* e : LaCola().esperas)
+        e->quit();
+}
+
+void PmVaciarCola()
+{
+    LaCola().mensajes.clear();
+}
+
+MRESULT PmDespachar(const QMSG* qmsg)
+{
+    Ventana* v = PmVentana(qmsg->hwnd);
+    if (v == nullptr || v->proc == nullptr)
+        return MRFROMLONG(0);   // the window died after the message was posted
+    PmAutoActividad();
+    return v->proc(qmsg->hwnd, qmsg->msg, qmsg->mp1, qmsg->mp2);
+}
+
+BOOL WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    if (hwnd != NULLHANDLE && PmVentana(hwnd) == nullptr)
+        return FALSE;
+    QMSG q;
+    q.hwnd = hwnd;
+    q.msg = msg;
+    q.mp1 = mp1;
+    q.mp2 = mp2;
+    q.time = static_cast<ULONG>(LaCola().reloj.elapsed());
+    LaCola().mensajes.push_back(q);
+    PmDespertar();
+    return TRUE;
+}
+
+MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    Ventana* v = PmVentana(hwnd);
+    if (v == nullptr || v->proc == nullptr)
+        return MRFROMLONG(0);
+    return v->proc(hwnd, msg, mp1, mp2);
+}
+
+MRESULT WinSendDlgItemMsg(HWND dlg, ULONG id, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    return WinSendMsg(WinWindowFromID(dlg, id), msg, mp1, mp2);
+}
+
+BOOL WinGetMsg(HAB, QMSG* qmsg, HWND, ULONG, ULONG)
+{
+    PmAsegurarQt();
+    PmAutoCicloPrincipal(true);
+    while (!PmTomarMensaje(qmsg, true))
+        PmEsperarEventos();
+    PmAutoCicloPrincipal(false);
+    return qmsg->msg != WM_QUIT;
+}
+
+MRESULT WinDispatchMsg(HAB, QMSG* qmsg)
+{
+    return PmDespachar(qmsg);
+}
+
+// Closing a window ends the program unless its procedure decides otherwise.
+MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM, MPARAM)
+{
+    if (msg == WM_CLOSE)
+        WinPostMsg(hwnd, WM_QUIT, MPVOID, MPVOID);
+    return MRFROMLONG(0);
+}

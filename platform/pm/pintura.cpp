@@ -1,0 +1,68 @@
+// Painting: WinBeginPaint binds a presentation space to the painter of the
+// paint event in progress and gives the area to repaint in the window's own
+// coordinates (lower left origin); WinFillRect fills in them. Outside a paint
+// event the space paints nothing.
+#include "platform/pm/interno.h"
+
+#include <QPainter>
+
+#include <map>
+
+namespace {
+
+struct Espacio {
+    HWND hwnd;
+    QPainter* pintor;
+};
+
+std::map<HPS, Espacio>& Espacios()
+{
+    static std::map<HPS, Espacio> e;
+    return e;
+}
+
+HPS& Proximo()
+{
+    static HPS h = 1;
+    return h;
+}
+
+} // namespace
+
+HPS WinBeginPaint(HWND hwnd, HPS, RECTL* rcl)
+{
+    Ventana* v = PmVentana(hwnd);
+    if (v == nullptr)
+        return NULLHANDLE;
+    QRect zona(0, 0, v->cx, v->cy);
+    QPainter* pintor = PmPintorDe(hwnd, &zona);
+    if (rcl != nullptr) {
+        rcl->xLeft = zona.left();
+        rcl->xRight = zona.left() + zona.width();
+        rcl->yTop = v->cy - zona.top();
+        rcl->yBottom = v->cy - (zona.top() + zona.height());
+    }
+    HPS hps = Proximo()++;
+    Espacios()[hps] = {hwnd, pintor};
+    return hps;
+}
+
+BOOL WinFillRect(HPS hps, const RECTL* rcl, LONG color)
+{
+    auto i = Espacios().find(hps);
+    Ventana* v = i != Espacios().end() ? PmVentana(i->second.hwnd) : nullptr;
+    if (v == nullptr || rcl == nullptr || !v->widget)
+        return FALSE;
+    if (i->second.pintor == nullptr)
+        return TRUE;
+    // System colours are the window's own; others are 0x00RRGGBB.
+    QColor c = color < 0 ? v->widget->palette().color(QPalette::Base) : QColor::fromRgb(static_cast<QRgb>(color));
+    QRect r(rcl->xLeft, v->cy - rcl->yTop, rcl->xRight - rcl->xLeft, rcl->yTop - rcl->yBottom);
+    i->second.pintor->fillRect(r, c);
+    return TRUE;
+}
+
+BOOL WinEndPaint(HPS hps)
+{
+    return Espacios().erase(hps) > 0 ? TRUE : FALSE;
+}

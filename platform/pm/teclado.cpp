@@ -1,0 +1,152 @@
+// Keys in the program's terms: Qt's key codes as VK_* virtual keys, the
+// character in code page 850, the KC_* flags of WM_CHAR; accelerator
+// matching; and which keys a control keeps for itself (the others go on to
+// the program as WM_CHAR).
+#include "platform/cp850.h"
+#include "platform/pm/interno.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+USHORT TeclaVirtual(int tecla)
+{
+    struct Par {
+        int qt;
+        USHORT vk;
+    };
+    static const Par pares[] = {
+        {Qt::Key_Return, VK_NEWLINE}, {Qt::Key_Enter, VK_ENTER},   {Qt::Key_Left, VK_LEFT},
+        {Qt::Key_Right, VK_RIGHT},    {Qt::Key_Up, VK_UP},         {Qt::Key_Down, VK_DOWN},
+        {Qt::Key_Insert, VK_INSERT},  {Qt::Key_Delete, VK_DELETE}, {Qt::Key_F1, VK_F1},
+        {Qt::Key_F2, VK_F2},          {Qt::Key_F3, VK_F3},         {Qt::Key_F4, VK_F4},
+        {Qt::Key_Escape, VK_ESC},     {Qt::Key_Tab, VK_TAB},       {Qt::Key_Backtab, VK_BACKTAB},
+        {Qt::Key_Home, VK_HOME},      {Qt::Key_End, VK_END},       {Qt::Key_PageUp, VK_PAGEUP},
+        {Qt::Key_PageDown, VK_PAGEDOWN}, {Qt::Key_Space, VK_SPACE}, {Qt::Key_Backspace, VK_BACKSPACE},
+    };
+    for (const Par& p : pares)
+        if (p.qt == tecla)
+            return p.vk;
+    return 0;
+}
+
+bool SoloModificador(int tecla)
+{
+    switch (tecla) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// With Ctrl held the host gives a control character; the program wants the letter.
+char32_t Caracter(const QKeyEvent* e)
+{
+    int k = e->key();
+    QString texto = e->text();
+    char32_t primero = texto.isEmpty() ? 0 : texto.toUcs4().value(0);
+    if (k >= Qt::Key_A && k <= Qt::Key_Z && (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (primero != 0 && QChar::isLetter(primero))
+            return primero;
+        return static_cast<char32_t>(((e->modifiers() & Qt::ShiftModifier) ? 'A' : 'a') + (k - Qt::Key_A));
+    }
+    return primero;
+}
+
+bool EsComun(int tecla)
+{
+    return tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Escape ||
+           (tecla >= Qt::Key_F1 && tecla <= Qt::Key_F35);
+}
+
+} // namespace
+
+bool PmTraducirTecla(const QKeyEvent* e, PmTecla* t)
+{
+    if (SoloModificador(e->key()))
+        return false;
+    *t = PmTecla();
+    t->vk = TeclaVirtual(e->key());
+    unsigned char c = 0;
+    if (char32_t u = Caracter(e); u != 0 && UnicodeACp850(u, &c))
+        t->ch = c;
+    t->scan = static_cast<UCHAR>(e->nativeScanCode() & 0xFF);
+    t->fs = KC_SCANCODE;
+    if (t->vk != 0)
+        t->fs |= KC_VIRTUALKEY;
+    if (t->ch != 0)
+        t->fs |= KC_CHAR;
+    if (e->modifiers() & Qt::ShiftModifier)
+        t->fs |= KC_SHIFT;
+    if (e->modifiers() & Qt::ControlModifier)
+        t->fs |= KC_CTRL;
+    if (e->modifiers() & Qt::AltModifier)
+        t->fs |= KC_ALT;
+    return true;
+}
+
+// Alt and Ctrl must be exactly as the entry asks; Shift counts only for a
+// virtual key or when the entry names it, since a character carries its case.
+const ACCEL* PmBuscarAcelerador(const ACCELTABLE_RC* tabla, const PmTecla& t)
+{
+    if (tabla == nullptr)
+        return nullptr;
+    bool alt = t.fs & KC_ALT, ctrl = t.fs & KC_CTRL, shift = t.fs & KC_SHIFT;
+    for (int i = 0; i < tabla->cantidad; i++) {
+        const ACCEL& a = tabla->teclas[i];
+        if (alt != ((a.fs & AF_ALT) != 0) || ctrl != ((a.fs & AF_CONTROL) != 0))
+            continue;
+        bool pideShift = (a.fs & AF_SHIFT) != 0;
+        if (a.fs & AF_VIRTUALKEY) {
+            if (t.vk != 0 && t.vk == a.key && shift == pideShift)
+                return &a;
+        } else if (a.fs & AF_SCANCODE) {
+            if (t.scan == a.key && shift == pideShift)
+                return &a;
+        } else if (t.ch != 0 && t.ch == a.key && (!pideShift || shift)) {
+            return &a;
+        }
+    }
+    return nullptr;
+}
+
+MPARAM PmMp1Tecla(const PmTecla& t)
+{
+    return MPFROMLONG(static_cast<LONG>(t.fs | (1u << 16) | (static_cast<ULONG>(t.scan) << 24)));
+}
+
+MPARAM PmMp2Tecla(const PmTecla& t)
+{
+    return MPFROM2SHORT(t.ch, t.vk);
+}
+
+bool PmControlUsaTecla(Ventana* control, bool enDialogo, const QKeyEvent* e)
+{
+    int k = e->key();
+    bool alt = e->modifiers() & Qt::AltModifier;
+    bool tab = (k == Qt::Key_Tab || k == Qt::Key_Backtab) && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (tab)
+        return enDialogo;   // Qt moves among the dialog's tab stops
+    switch (control->tipo) {
+    case PM_BOTON:
+        return k == Qt::Key_Space && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    case PM_ENTRADA:
+        return !(EsComun(k) || alt || k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp ||
+                 k == Qt::Key_PageDown);
+    case PM_SPIN:
+    case PM_LISTA:
+        return !(EsComun(k) || alt);
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,39 @@
+// The days-count dialog of the next-days report: asks for a number of days
+// with a spin button, then opens the report or refuses the value.
+#include "reports/festin.h"
+#include "resources/recursos.h"
+#include "shell/arranque.h"
+#include "shell/ventana.h"
+
+// ----------------------------------------------------------------- globals
+HWND hwndProxDlg;
+
+void PreguntarDiasProx()
+{
+    hwndProxDlg = WinLoadDlg(HWND_DESKTOP, hwndClient, ProxFestinDlg, NULLHANDLE, IDD_PROX, nullptr);
+    WinSendDlgItemMsg(hwndProxDlg, IDC_PROX_SPIN, SPBM_SETLIMITS, MPFROMLONG(180), MPFROMLONG(1));
+    WinSendDlgItemMsg(hwndProxDlg, IDC_PROX_SPIN, SPBM_SETCURRENTVALUE, MPFROMLONG(1), MPVOID);
+    WinSetFocus(HWND_DESKTOP, WinWindowFromID(hwndProxDlg, IDC_PROX_SPIN));
+    // Every way out of the dialog, Esc included, goes on to read the value.
+    WinProcessDlg(hwndProxDlg);
+    LONG Dias = 0;
+    WinSendDlgItemMsg(hwndProxDlg, IDC_PROX_SPIN, SPBM_QUERYVALUE, MPFROMP(&Dias),
+                      MPFROM2SHORT(0, SPBQ_UPDATEIFVALID));
+    WinDestroyWindow(hwndProxDlg);
+    AbrirProxDias(Dias);
+}
+
+void AbrirProxDias(int Dias)
+{
+    if (Dias >= 1 && Dias <= 180)
+        FestinProxFunc(Dias);
+    else
+        MostrarErrorDias(hwndClient);
+}
+
+MRESULT ProxFestinDlg(HWND hWnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+    if (msg == WM_INITDLG)
+        CentrarVentana(hWnd);
+    return WinDefDlgProc(hWnd, msg, mp1, mp2);
+}

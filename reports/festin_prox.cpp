@@ -1,0 +1,69 @@
+// Birthdays of the next days: from today to Prox days later, also across
+// months and the year's end, with the age and when: today, tomorrow or in
+// how many days.
+#include "calendar/calendario.h"
+#include "calendar/textos.h"
+#include "platform/cp850.h"
+#include "reports/festin.h"
+#include "shell/arranque.h"
+#include "shell/cadenas.h"
+
+// Days from today to the birthday (Mes, Dia) that lies in the range. A
+// birthday in the range is at most twelve months ahead.
+static int DiasHastaCumple(int Mes, int Dia)
+{
+    int tiempo = Dia - Fecha.day;
+    signed char TMes = static_cast<signed char>(Fecha.month);
+    int TAnio = static_cast<int>(Fecha.year);
+    for (int Pasos = 0; TMes != Mes && Pasos < 12; Pasos++) {
+        tiempo += DiasMes(TMes, TAnio);
+        PasarMesSiguiente(&TMes, &TAnio);
+    }
+    return tiempo;
+}
+
+int FestinAniosProx(int Prox)
+{
+    CalcularFinal(Prox);
+    char Titulo[LARGO_TITULO];
+    CopiarTexto(Titulo, sizeof Titulo, "Zevizovozi entre los días "_850);
+    AgregarTexto(Titulo, sizeof Titulo, Fecha2Txt(DiaFestinDlg, MesFestinDlg, AnioFestinDlg).c);
+    AgregarTexto(Titulo, sizeof Titulo, " y ");
+    AgregarTexto(Titulo, sizeof Titulo, Fecha2Txt(static_cast<char>(DiaFinal), MesFinal, AnioFinal).c);
+    HWND Lista = EmpezarConsulta(Titulo);
+
+    int NroCump = 0;
+    for (FichaActual = 0; FichaActual <= Regs; FichaActual++) {
+        const tFicha* f = &Ficha[FichaActual];
+        if (!CumplePosible(f) || !EnRangoFestin(f->FMes, f->FDia))
+            continue;
+        bool EsteAnio = CompararMesDia(f->FMes, f->FDia, MesFestinDlg, DiaFestinDlg) >= 0;
+        long long Edad = static_cast<long long>(EsteAnio ? AnioFestinDlg : AnioFinal) - f->FAnio;
+        if (Edad < 0)
+            continue;
+        char Linea[LARGO_LINEA] = "";
+        AgregarNombre(Linea, sizeof Linea, f);
+        if (CompararFechas(f->FAnio, f->FMes, f->FDia, Fecha.year, Fecha.month, Fecha.day) == 0) {
+            AgregarTexto(Linea, sizeof Linea, " nació hoy"_850);
+        } else {
+            AgregarTexto(Linea, sizeof Linea, " festin ");
+            AgregarEdad(Linea, sizeof Linea, Edad);
+            if (MesFestinDlg == Fecha.month && f->FMes == Fecha.month && f->FDia == Fecha.day) {
+                AgregarTexto(Linea, sizeof Linea, " hoy");
+            } else {
+                int tiempo = DiasHastaCumple(f->FMes, f->FDia);
+                if (tiempo == 1) {
+                    AgregarTexto(Linea, sizeof Linea, " mañana"_850);
+                } else {
+                    AgregarTexto(Linea, sizeof Linea, " dentro de ");
+                    AgregarEntero(Linea, sizeof Linea, tiempo);
+                    AgregarTexto(Linea, sizeof Linea, " días"_850);
+                }
+            }
+        }
+        AgregarLinea(Lista, NroCump, Linea);
+        NroCump++;
+    }
+    TerminarConsulta(Lista);
+    return NroCump;
+}

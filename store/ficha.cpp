@@ -1,0 +1,97 @@
+// The record table with its bookkeeping, and the data file: the whole table is
+// loaded from it in one block, and written back in one block beside the old
+// file, flushed, and then renamed over it, so a failed save leaves the old file.
+#include "store/ficha.h"
+
+#include "mainwin/principal.h"
+#include "platform/cp850.h"
+#include "platform/os/os.h"
+#include "shell/cadenas.h"
+#include "shell/ventana.h"
+#include "store/nombres.h"
+#include "store/temporal.h"
+
+// ----------------------------------------------------------------- globals
+tFicha Ficha[MAXFICHAS];
+int Regs = -1;
+int FichaActual = -1;
+int FichaAnt = 0;
+char Modificado = 0;
+
+// The new contents are written under the data file's name with this added.
+static const char SufijoNuevo[] = ".nuevo";
+
+unsigned long BytesFichas()
+{
+    int cantidad = Regs < 0 ? 0 : Regs >= MAXFICHAS ? MAXFICHAS : Regs + 1;
+    return static_cast<unsigned long>(cantidad) * sizeof(tFicha);
+}
+
+// Archivo = NombArch followed by Extension; false when that is empty.
+static bool ComponerArchivo(char* Archivo, std::size_t tam)
+{
+    CopiarTexto(Archivo, tam, "");
+    return AgregarParte(Archivo, tam, NombArch, sizeof NombArch)
+           && AgregarParte(Archivo, tam, Extension, sizeof Extension) && Archivo[0] != '\0';
+}
+
+void AvisarDemasiadasFichas(unsigned long dueno)
+{
+    WinMessageBox(HWND_DESKTOP, static_cast<HWND>(dueno),
+                  "El archivo tiene más de 452 fichas y solo se tomaron las primeras 452.\n"
+                  "Si lo guarda, las demás no se guardarán."_850,
+                  "¡ATENCION!"_850, 0, MB_OK | MB_ERROR);
+}
+
+void AbrirArchivo()
+{
+    char Archivo[sizeof NombArch + sizeof Extension];
+    OsArchivo* Arch = nullptr;
+    // A directory that cannot be entered holds no file for us: the table is
+    // then empty, as for a missing file, instead of loading a file of the same
+    // name from whatever directory happened to be current.
+    if (EntrarDirectorioDatos() && ComponerArchivo(Archivo, sizeof Archivo))
+        Arch = OsAbrirLectura(Archivo);
+    bool demasiadas = false;
+    if (Arch == nullptr) {
+        Regs = -1;
+        FichaActual = -1;
+    } else {
+        long L = OsLongitud(Arch);
+        demasiadas = L / static_cast<long>(sizeof(tFicha)) > MAXFICHAS;
+        // A partial last record lands in the slot after the last one, where it
+        // has no meaning; the count comes from what was really read.
+        std::size_t leidos = OsLeer(Arch, Ficha, sizeof Ficha);
+        OsCerrar(Arch);
+        Regs = static_cast<int>(leidos / sizeof(tFicha)) - 1;
+        FichaActual = 0;
+    }
+    MostrarFicha();
+    if (demasiadas)
+        AvisarDemasiadasFichas(hwndFrame);
+}
+
+bool GuardarDefinitivo()
+{
+    char Archivo[sizeof NombArch + sizeof Extension];
+    char Nuevo[sizeof Archivo + sizeof SufijoNuevo];
+    bool bien = EntrarDirectorioDatos() && ComponerArchivo(Archivo, sizeof Archivo)
+                && CopiarTexto(Nuevo, sizeof Nuevo, Archivo) && AgregarTexto(Nuevo, sizeof Nuevo, SufijoNuevo);
+    if (bien) {
+        OsArchivo* Arch = OsAbrirEscritura(Nuevo);
+        bien = Arch != nullptr && OsEscribir(Arch, Ficha, BytesFichas());
+        if (Arch != nullptr) {
+            bien = OsCerrar(Arch) && bien;
+            bien = bien && OsRenombrar(Nuevo, Archivo);
+            if (!bien)
+                OsBorrar(Nuevo);
+        }
+    }
+    // The copy goes only once the whole file is in place; either way the
+    // temporary directory is current afterwards.
+    if (bien)
+        BorrarTemp();
+    else
+        EntrarDirectorioTemporal();
+    return bien;
+}

@@ -1,0 +1,184 @@
+// The location fields of the data file and of the temporary copy, filled from
+// a fully qualified name or from a /F: switch; entering a directory before a
+// file is touched; the frame title with the file's name.
+#include "store/nombres.h"
+
+#include "platform/cp850.h"
+#include "platform/os/os.h"
+#include "shell/cadenas.h"
+#include "shell/ventana.h"
+#include "store/ficha.h"
+
+#include <cstring>
+
+// ----------------------------------------------------------------- globals
+char Drive[3] = "";
+char Path[80] = "";
+char NombArch[33] = "Festin";
+char Extension[5] = ".AGD";
+char DriveTemporal[3] = "";
+char PathTemporal[80] = "";
+
+// destino (tam bytes) = s[desde, hasta); false when it does not fit.
+static bool TomarTramo(char* destino, std::size_t tam, const char* s, std::size_t desde,
+                       std::size_t hasta)
+{
+    std::size_t n = hasta > desde ? hasta - desde : 0;
+    if (n >= tam)
+        return false;
+    std::memcpy(destino, s + desde, n);
+    destino[n] = '\0';
+    return true;
+}
+
+static void FijarCampos(const char* unidad, const char* dir, const char* nombre, const char* ext)
+{
+    CopiarTexto(Drive, sizeof Drive, unidad);
+    CopiarTexto(Path, sizeof Path, dir);
+    CopiarTexto(NombArch, sizeof NombArch, nombre);
+    CopiarTexto(Extension, sizeof Extension, ext);
+}
+
+// The current drive as "C:".
+static void UnidadActual(char* unidad)
+{
+    unidad[0] = static_cast<char>('A' + OsUnidadActual());
+    unidad[1] = ':';
+    unidad[2] = '\0';
+}
+
+// The current directory of the current drive in the form of Path: from the
+// root, without a trailing backslash, empty for the root.
+static bool DirectorioActual(char* dir, std::size_t tam)
+{
+    char completo[3 + sizeof Path];
+    if (!OsDirectorioActual(OsUnidadActual(), completo, sizeof completo))
+        return false;
+    const char* desdeRaiz = completo + 2;   // past "C:"
+    return CopiarTexto(dir, tam, std::strcmp(desdeRaiz, "\\") == 0 ? "" : desdeRaiz);
+}
+
+bool DeterminarDrvPath(const char* archivo)
+{
+    std::size_t L = std::strlen(archivo);
+    if (L < 2)
+        return false;
+    std::size_t PosFinPath = 1;
+    for (std::size_t i = 2; i < L; i++)
+        if (archivo[i] == '\\')
+            PosFinPath = i;
+    std::size_t PosPunto = L;
+    for (std::size_t i = PosFinPath + 1; i < L; i++)
+        if (archivo[i] == '.')
+            PosPunto = i;
+
+    char nuevoDrive[3] = {archivo[0], archivo[1], '\0'};
+    char nuevoPath[sizeof Path], nuevoNomb[sizeof NombArch], nuevaExt[sizeof Extension];
+    if (!TomarTramo(nuevaExt, sizeof nuevaExt, archivo, PosPunto, L)
+        || !TomarTramo(nuevoNomb, sizeof nuevoNomb, archivo, PosFinPath + 1, PosPunto)
+        || !TomarTramo(nuevoPath, sizeof nuevoPath, archivo, 2, PosFinPath))
+        return false;
+    FijarCampos(nuevoDrive, nuevoPath, nuevoNomb, nuevaExt);
+    return true;
+}
+
+bool NombreArchivo(const char* Param)
+{
+    // A "/" of the file name (after the switch's own three characters)
+    // separates directories, as the host's users write them.
+    char s[256];
+    std::size_t L = std::strlen(Param);
+    if (L >= sizeof s)
+        return false;
+    for (std::size_t i = 0; i <= L; i++)
+        s[i] = i >= 3 && Param[i] == '/' ? '\\' : Param[i];
+
+    std::size_t desdeBarra = 3;   // a dot counts only after the last backslash
+    for (std::size_t i = 0; i < L; i++)
+        if (s[i] == '\\')
+            desdeBarra = i + 1 > 3 ? i + 1 : 3;
+    std::size_t PosPunto = L;
+    for (std::size_t i = desdeBarra; i < L; i++)
+        if (s[i] == '.')
+            PosPunto = i;
+    bool hayPunto = PosPunto < L;
+    std::size_t finNombre = hayPunto ? PosPunto + 1 : L;   // the dot goes with the name
+
+    char nuevaExt[sizeof Extension] = "";
+    if (hayPunto && !TomarTramo(nuevaExt, sizeof nuevaExt, s, PosPunto + 1, L))
+        return false;
+
+    std::size_t PosBarra = 1;
+    for (std::size_t i = PosPunto; i >= 2 && i <= L; i--)
+        if (s[i] == '\\') {
+            PosBarra = i;
+            break;
+        }
+
+    char nuevoDrive[3], nuevoPath[sizeof Path], nuevoNomb[sizeof NombArch];
+    if (PosBarra > 2) {
+        std::size_t PosDosPuntos = PosBarra;
+        while (PosDosPuntos > 2 && s[PosDosPuntos] != ':')
+            PosDosPuntos--;
+        if (!TomarTramo(nuevoNomb, sizeof nuevoNomb, s, PosBarra + 1, finNombre)
+            || !TomarTramo(nuevoPath, sizeof nuevoPath, s, PosDosPuntos + 1, PosBarra))
+            return false;
+        if (PosDosPuntos > 2) {
+            unsigned char letra = static_cast<unsigned char>(s[PosDosPuntos - 1]);
+            if (letra >= 0x61 && letra <= 0x7F)
+                letra -= 0x20;
+            nuevoDrive[0] = static_cast<char>(letra);
+            nuevoDrive[1] = ':';
+            nuevoDrive[2] = '\0';
+        } else {
+            UnidadActual(nuevoDrive);
+        }
+    } else {
+        if (!TomarTramo(nuevoNomb, sizeof nuevoNomb, s, 3, finNombre))
+            return false;
+        UnidadActual(nuevoDrive);
+        if (!DirectorioActual(nuevoPath, sizeof nuevoPath))
+            return false;
+    }
+    FijarCampos(nuevoDrive, nuevoPath, nuevoNomb, nuevaExt);
+    return true;
+}
+
+void AvisarNombreInvalido()
+{
+    WinMessageBox(HWND_DESKTOP, hwndFrame,
+                  "El nombre del archivo o el de su directorio es demasiado largo o contiene "
+                  "caracteres que no se pueden usar."_850,
+                  "¡ATENCION!"_850, 0, MB_OK | MB_ERROR);
+}
+
+bool EntrarDirectorio(const char* unidad, const char* dir)
+{
+    int anterior = OsUnidadActual();
+    if (!OsCambiarUnidad(static_cast<unsigned char>(unidad[0]) - 'A'))
+        return false;
+    if (OsCambiarDirectorio(dir))
+        return true;
+    OsCambiarUnidad(anterior);
+    return false;
+}
+
+bool EntrarDirectorioDatos()
+{
+    return EntrarDirectorio(Drive, Path);
+}
+
+bool EntrarDirectorioTemporal()
+{
+    return EntrarDirectorio(DriveTemporal, PathTemporal);
+}
+
+void EscribirTitulo()
+{
+    char TituloA[80];
+    CopiarTexto(TituloA, sizeof TituloA, "Zevizovozi");
+    AgregarTexto(TituloA, sizeof TituloA, Modificado ? " - *" : " - ");
+    AgregarParte(TituloA, sizeof TituloA, NombArch, sizeof NombArch);
+    AgregarParte(TituloA, sizeof TituloA, Extension, sizeof Extension);
+    WinSetWindowText(hwndFrame, TituloA);
+}

@@ -1,0 +1,130 @@
+// Shared fixtures of the tests; see apoyo.h.
+#include "tests/apoyo.h"
+
+#include "platform/cp850.h"
+#include "platform/pm/pmauto.h"
+#include "shell/arranque.h"
+#include "shell/cadenas.h"
+#include "shell/ventana.h"
+#include "store/nombres.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+std::string FormaUnidad(const std::string& rutaHost)
+{
+    std::string r = "C:";
+    for (char c : rutaHost)
+        r += c == '/' ? '\\' : c;
+    return r;
+}
+
+std::string DirectorioDePrueba()
+{
+    char plantilla[] = "/tmp/zevizovozi-XXXXXX";
+    const char* dir = mkdtemp(plantilla);
+    EXPECT_NE(dir, nullptr);
+    EXPECT_EQ(chdir(dir), 0);
+    std::string unidad = FormaUnidad(dir);
+    CopiarTexto(Drive, sizeof Drive, "C:");
+    CopiarTexto(Path, sizeof Path, unidad.c_str() + 2);
+    CopiarTexto(DriveTemporal, sizeof DriveTemporal, Drive);
+    CopiarTexto(PathTemporal, sizeof PathTemporal, Path);
+    CopiarTexto(NombArch, sizeof NombArch, "Festin");
+    CopiarTexto(Extension, sizeof Extension, ".AGD");
+    return dir;
+}
+
+std::vector<unsigned char> LeerBytes(const std::string& rutaHost)
+{
+    std::ifstream f(rutaHost, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+void EscribirBytes(const std::string& rutaHost, const std::vector<unsigned char>& bytes)
+{
+    std::ofstream f(rutaHost, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+bool Existe(const std::string& rutaHost)
+{
+    return access(rutaHost.c_str(), F_OK) == 0;
+}
+
+static void Cp850DesdeUtf8(const char* utf8, char* campo, std::size_t tam)
+{
+    std::memset(campo, 0, tam);
+    ASSERT_TRUE(OsTextoDesdeHost(utf8, campo, tam)) << utf8;
+}
+
+tFicha Persona(const char* nom, const char* ape, int dia, int mes, int anio)
+{
+    tFicha f {};
+    Cp850DesdeUtf8(nom, f.Nom, sizeof f.Nom);
+    Cp850DesdeUtf8(ape, f.Ape, sizeof f.Ape);
+    f.FDia = static_cast<signed char>(dia);
+    f.FMes = static_cast<signed char>(mes);
+    f.FAnio = anio;
+    return f;
+}
+
+void CargarTabla(const std::vector<tFicha>& fichas)
+{
+    std::memset(Ficha, 0, sizeof Ficha);
+    for (std::size_t i = 0; i < fichas.size() && i < MAXFICHAS; i++)
+        Ficha[i] = fichas[i];
+    Regs = static_cast<int>(fichas.size()) - 1;
+    FichaActual = fichas.empty() ? -1 : 0;
+}
+
+std::vector<unsigned char> Imagen(const std::vector<tFicha>& fichas)
+{
+    std::vector<unsigned char> r(fichas.size() * sizeof(tFicha));
+    if (!fichas.empty())
+        std::memcpy(r.data(), fichas.data(), r.size());
+    return r;
+}
+
+void LevantarVentanas(int dia, int mes, int anio, long cx, long cy)
+{
+    OsFijarHoy(dia, mes, anio);
+    OsHoy(&Fecha);
+    PmAutoFijarPantalla(cx, cy);
+    ScreenSizeX = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN) + 2;
+    ScreenSizeY = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
+    PmAutoIniciar();
+    InicializarVentana();
+}
+
+void BajarVentanas()
+{
+    FinalizarVentana();
+    EXPECT_EQ(PmAutoPasosPendientes(), 0);
+    EXPECT_TRUE(PmAutoInesperadas().empty());
+    EXPECT_TRUE(PmAutoVentanasAbiertas().empty());
+}
+
+std::string Utf8(const char* cp850)
+{
+    std::string r;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(cp850); *p; p++) {
+        char32_t u = Cp850AUnicode(*p);
+        if (u < 0x80) {
+            r += static_cast<char>(u);
+        } else if (u < 0x800) {
+            r += static_cast<char>(0xC0 | (u >> 6));
+            r += static_cast<char>(0x80 | (u & 0x3F));
+        } else {
+            r += static_cast<char>(0xE0 | (u >> 12));
+            r += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            r += static_cast<char>(0x80 | (u & 0x3F));
+        }
+    }
+    return r;
+}

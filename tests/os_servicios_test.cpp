@@ -1,0 +1,162 @@
+// The base services: today's date, the program's own file, host text, drives
+// and current directories, with names crossing the host boundary.
+#include "platform/os/os.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+struct CasoSemana {
+    int dia, mes, anio, semana;
+};
+
+TEST(OsHoy, FechaFijadaConSuDiaDeLaSemana)
+{
+    const CasoSemana casos[] = {
+        {1, 1, 2000, 6},  {29, 2, 2024, 4}, {25, 12, 1996, 3}, {1, 3, 1900, 4},
+        {31, 12, 1999, 5}, {1, 1, 2001, 1}, {28, 2, 2100, 0},
+    };
+    for (const CasoSemana& c : casos) {
+        OsFijarHoy(c.dia, c.mes, c.anio);
+        dosdate_t f {};
+        OsHoy(&f);
+        EXPECT_EQ(f.day, c.dia);
+        EXPECT_EQ(f.month, c.mes);
+        EXPECT_EQ(f.year, static_cast<unsigned>(c.anio));
+        EXPECT_EQ(f.dayofweek, c.semana) << c.dia << "/" << c.mes << "/" << c.anio;
+    }
+}
+
+TEST(OsHoy, AnioCeroVuelveAlReloj)
+{
+    OsFijarHoy(1, 1, 1900);
+    OsFijarHoy(0, 0, 0);
+    std::time_t ahora = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&ahora, &local);
+    dosdate_t f {};
+    OsHoy(&f);
+    EXPECT_EQ(f.day, local.tm_mday);
+    EXPECT_EQ(f.month, local.tm_mon + 1);
+    EXPECT_EQ(f.year, static_cast<unsigned>(local.tm_year + 1900));
+    EXPECT_EQ(f.dayofweek, local.tm_wday);
+}
+
+TEST(OsArchivoPrograma, EsElEjecutableEnFormaDeUnidad)
+{
+    char buf[512];
+    ASSERT_TRUE(OsArchivoPrograma(buf, sizeof buf));
+    std::string host = fs::canonical("/proc/self/exe").string();
+    std::string esperado = "C:" + host;
+    for (char& c : esperado)
+        if (c == '/')
+            c = '\\';
+    EXPECT_EQ(esperado, buf);
+    char corto[8];
+    EXPECT_FALSE(OsArchivoPrograma(corto, sizeof corto));
+    EXPECT_STREQ("", corto);
+}
+
+TEST(OsTextoDesdeHost, ConvierteA850ORehusa)
+{
+    char buf[16];
+    ASSERT_TRUE(OsTextoDesdeHost("Día/Año\\x", buf, sizeof buf));
+    EXPECT_STREQ("D\xA1" "a/A\xA4o\\x", buf);
+    EXPECT_FALSE(OsTextoDesdeHost("日本", buf, sizeof buf));
+    EXPECT_STREQ("", buf);
+    EXPECT_FALSE(OsTextoDesdeHost("\xC3", buf, sizeof buf));   // cut UTF-8 sequence
+    EXPECT_FALSE(OsTextoDesdeHost("0123456789abcdef", buf, sizeof buf));   // no room for the NUL
+    EXPECT_TRUE(OsTextoDesdeHost("0123456789abcde", buf, sizeof buf));
+}
+
+// Each case starts in a fresh host directory of its own.
+class OsDirectorios : public ::testing::Test {
+protected:
+    fs::path raiz;
+    void SetUp() override
+    {
+        char plantilla[] = "/tmp/os_dir_XXXXXX";
+        ASSERT_NE(mkdtemp(plantilla), nullptr);
+        raiz = plantilla;
+        fs::current_path(raiz);
+    }
+    void TearDown() override
+    {
+        OsSinFallos();
+        fs::current_path("/");
+        fs::remove_all(raiz);
+    }
+    // The drive form of a host directory, as OsDirectorioActual gives it.
+    static std::string FormaUnidad(const fs::path& host)
+    {
+        std::string s = "C:" + host.string();
+        for (char& c : s)
+            if (c == '/')
+                c = '\\';
+        return s;
+    }
+    static std::string Actual()
+    {
+        char buf[512];
+        return OsDirectorioActual(2, buf, sizeof buf) ? std::string(buf) : std::string("(falla)");
+    }
+};
+
+TEST_F(OsDirectorios, SoloExisteLaUnidadC)
+{
+    EXPECT_EQ(2, OsUnidadActual());
+    EXPECT_TRUE(OsCambiarUnidad(2));
+    for (int otra : {0, 1, 3, 25, -1, 'c' - 'A'})
+        EXPECT_FALSE(OsCambiarUnidad(otra)) << otra;
+    EXPECT_EQ(2, OsUnidadActual());
+    char buf[64] = "x";
+    EXPECT_FALSE(OsDirectorioActual(3, buf, sizeof buf));
+}
+
+TEST_F(OsDirectorios, DesdeLaRaizRelativoOLaRaizYSiFallaQuedaElAnterior)
+{
+    fs::create_directories(raiz / "a" / "b");
+    std::string desdeRaiz = FormaUnidad(raiz).substr(2);   // "\tmp\os_dir_..."
+
+    EXPECT_TRUE(OsCambiarDirectorio((desdeRaiz + "\\a").c_str()));
+    EXPECT_EQ(FormaUnidad(raiz / "a"), Actual());
+    EXPECT_TRUE(OsCambiarDirectorio("b"));
+    EXPECT_EQ(FormaUnidad(raiz / "a" / "b"), Actual());
+    EXPECT_FALSE(OsCambiarDirectorio("no_existe"));
+    EXPECT_EQ(FormaUnidad(raiz / "a" / "b"), Actual());
+    EXPECT_TRUE(OsCambiarDirectorio(""));
+    EXPECT_EQ("C:\\", Actual());
+
+    OsFallarProximas(OS_CAMBIAR_DIRECTORIO, 1);
+    EXPECT_FALSE(OsCambiarDirectorio(desdeRaiz.c_str()));
+    EXPECT_EQ("C:\\", Actual());
+    EXPECT_TRUE(OsCambiarDirectorio(desdeRaiz.c_str()));
+    EXPECT_EQ(FormaUnidad(raiz), Actual());
+}
+
+TEST_F(OsDirectorios, LosNombresCruzanEn850)
+{
+    fs::create_directory(raiz / "Año");
+    EXPECT_TRUE(OsCambiarDirectorio("A\xA4o"));
+    EXPECT_EQ(FormaUnidad(raiz) + "\\A\xA4o", Actual());
+
+    fs::create_directory(raiz / "日本");
+    fs::current_path(raiz / "日本");
+    char buf[512] = "x";
+    EXPECT_FALSE(OsDirectorioActual(2, buf, sizeof buf));   // no code page 850 form
+    EXPECT_STREQ("", buf);
+
+    fs::create_directory(raiz / "a\\b");
+    fs::current_path(raiz / "a\\b");
+    EXPECT_FALSE(OsDirectorioActual(2, buf, sizeof buf));   // a "\" would read as a separator
+
+    fs::current_path(raiz);
+    char corto[6];
+    EXPECT_FALSE(OsDirectorioActual(2, corto, sizeof corto));
+}

@@ -1,0 +1,174 @@
+// Records of a damaged or foreign data file: days and months of any byte
+// value, years at the ends of int, names without their NUL. No query hangs,
+// reads past a record or lists a date outside the calendar.
+#include "platform/pm/pmauto.h"
+#include "reports/festin.h"
+#include "resources/recursos.h"
+#include "shell/arranque.h"
+#include "shell/ventana.h"
+#include "store/ficha.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+void Poner(int i, const char* nom, const char* ape, int dia, int mes, int anio)
+{
+    std::memset(&Ficha[i], 0, sizeof Ficha[i]);
+    std::strncpy(Ficha[i].Nom, nom, sizeof Ficha[i].Nom);
+    std::strncpy(Ficha[i].Ape, ape, sizeof Ficha[i].Ape);
+    Ficha[i].FDia = static_cast<signed char>(dia);
+    Ficha[i].FMes = static_cast<signed char>(mes);
+    Ficha[i].FAnio = anio;
+}
+
+// Valid records among damaged ones; the day and month reports stop at the
+// first later month, so the months above 12 stand last.
+void TablaDanada()
+{
+    int i = 0;
+    Poner(i++, "Mal", "Uno", 5, -1, 1960);
+    Poner(i++, "Mal", "Dos", -128, -128, 1960);
+    Poner(i++, "Ana", "Sur", 5, 3, 1960);
+    Poner(i++, "Mal", "Tres", 0, 3, 1960);
+    Poner(i++, "Mal", "Cuatro", 32, 3, 1960);
+    Poner(i++, "Mal", "Cinco", 127, 3, 1960);
+    Poner(i++, "Mal", "Seis", -1, 3, INT_MIN);
+    Poner(i++, "Eva", "Oeste", 30, 3, INT_MIN);
+    Poner(i++, "Paz", "Centro", 31, 3, INT_MAX);
+    Poner(i, "", "", 31, 3, 1960);
+    std::memset(Ficha[i].Nom, 'A', sizeof Ficha[i].Nom);   // 33 bytes, no NUL
+    std::memset(Ficha[i].Ape, 'B', sizeof Ficha[i].Ape);
+    i++;
+    Poner(i++, "Mal", "Siete", 30, 2, 1960);
+    Poner(i++, "Mal", "Ocho", 5, 13, 1960);
+    Poner(i++, "Mal", "Nueve", 5, 127, 1960);
+    Regs = i - 1;
+}
+
+const std::string AB = std::string(32, 'A') + " " + std::string(32, 'B');
+
+struct Caso {
+    const char* nombre;
+    int tipo;
+    int hoyDia, hoyMes, hoyAnio;
+    int dia, mes, anio;
+    int prox;
+    std::vector<std::string> lineas;
+};
+
+const Caso Casos[] = {
+    {"día", IDM_FESTIN_DIA, 5, 3, 1996, 5, 3, 1996, 0, {"Ana Sur festin 36 años"}},
+    {"día, año extremo", IDM_FESTIN_DIA, 5, 3, 1996, 30, 3, 1996, 0, {"Eva Oeste festin 2147485644 años"}},
+    {"día, nombres sin fin", IDM_FESTIN_DIA, 5, 3, 1996, 31, 3, 1996, 0, {AB + " festin 36 años"}},
+    {"día 0 de marzo", IDM_FESTIN_DIA, 5, 3, 1996, 1, 3, 1996, 0, {}},
+    {"mes", IDM_FESTIN_MES, 5, 3, 1996, 1, 3, 1996, 0,
+     {"Ana Sur festin 36 años hoy", "Eva Oeste festin 2147485644 años el día 30", AB + " festin 36 años el día 31"}},
+    {"mes, 30 de febrero", IDM_FESTIN_MES, 5, 3, 1996, 1, 2, 1996, 0, {}},
+    {"semana", IDM_FESTIN_SEMANA, 5, 3, 1996, 3, 3, 1996, 0, {"Ana Sur festin 36 años hoy"}},
+    {"semana entre meses", IDM_FESTIN_SEMANA, 5, 3, 1996, 31, 3, 1996, 0,
+     {AB + " festin 36 años el Domingo 31/03/1996"}},
+    {"semana entre años", IDM_FESTIN_SEMANA, 5, 3, 1996, 29, 12, 1996, 0, {}},
+    {"próximos días", IDM_FESTIN_PROX, 5, 3, 1996, 5, 3, 1996, 30,
+     {"Ana Sur festin 36 años hoy", "Eva Oeste festin 2147485644 años dentro de 25 días",
+      AB + " festin 36 años dentro de 26 días"}},
+    {"próximos días entre años", IDM_FESTIN_PROX, 20, 11, 1996, 20, 11, 1996, 60, {}},
+};
+
+int Consultar(int tipo, int prox)
+{
+    switch (tipo) {
+    case IDM_FESTIN_DIA:
+        return FestinAniosDia();
+    case IDM_FESTIN_SEMANA:
+        return FestinAniosSemana();
+    case IDM_FESTIN_MES:
+        return FestinAniosMes();
+    default:
+        return FestinAniosProx(prox);
+    }
+}
+
+class Danadas : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        PmAutoIniciar();
+        InicializarVentana();
+        hwndFestinDlg = WinLoadDlg(HWND_DESKTOP, hwndClient, FestinDlgProc, NULLHANDLE, IDD_FESTIN, nullptr);
+        ASSERT_NE(hwndFestinDlg, NULLHANDLE);
+    }
+    void TearDown() override
+    {
+        WinDestroyWindow(hwndFestinDlg);
+        FinalizarVentana();
+        EXPECT_TRUE(PmAutoVentanasAbiertas().empty());
+    }
+    void Referencia(int tipo, int dia, int mes, int anio)
+    {
+        FestinParam = tipo;
+        DiaFestinDlg = static_cast<signed char>(dia);
+        MesFestinDlg = static_cast<signed char>(mes);
+        AnioFestinDlg = anio;
+    }
+    std::vector<std::string> Lineas() { return PmAutoItems(WinWindowFromID(hwndFestinDlg, IDC_FESTIN_LISTA)); }
+};
+
+} // namespace
+
+TEST_F(Danadas, CadaConsultaListaSoloLasFechasDelCalendario)
+{
+    TablaDanada();
+    for (const Caso& c : Casos) {
+        SCOPED_TRACE(c.nombre);
+        OsFijarHoy(c.hoyDia, c.hoyMes, c.hoyAnio);
+        OsHoy(&Fecha);
+        Referencia(c.tipo, c.dia, c.mes, c.anio);
+        EXPECT_EQ(Consultar(c.tipo, c.prox), static_cast<int>(c.lineas.size()));
+        EXPECT_EQ(Lineas(), c.lineas);
+    }
+}
+
+// Every day and month byte pair, 452 records a table: the records whose date
+// is outside the calendar are named "Mal", and none of them is ever listed.
+TEST_F(Danadas, NingunParDeBytesSeLista)
+{
+    struct Consulta {
+        int tipo, dia, mes, anio, prox;
+    } consultas[] = {
+        {IDM_FESTIN_DIA, 5, 3, 1996, 0},       {IDM_FESTIN_DIA, 31, 12, 1996, 0},
+        {IDM_FESTIN_MES, 1, 2, 1997, 0},       {IDM_FESTIN_MES, 1, 12, 1996, 0},
+        {IDM_FESTIN_SEMANA, 29, 12, 1996, 0},  {IDM_FESTIN_SEMANA, 23, 2, 1997, 0},
+        {IDM_FESTIN_PROX, 20, 11, 1996, 180},  {IDM_FESTIN_PROX, 5, 3, 1996, 180},
+    };
+    static const int Dias[13] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    OsFijarHoy(20, 11, 1996);
+    OsHoy(&Fecha);
+    int par = 0;
+    int listadas = 0;
+    while (par < 256 * 256) {
+        int n = 0;
+        for (; n < MAXFICHAS && par < 256 * 256; n++, par++) {
+            int dia = static_cast<signed char>(par & 0xFF), mes = static_cast<signed char>(par >> 8);
+            bool valida = mes >= 1 && mes <= 12 && dia >= 1 && dia <= Dias[mes];
+            Poner(n, valida ? "Bien" : "Mal", "", dia, mes, 1960);
+        }
+        Regs = n - 1;
+        for (const Consulta& c : consultas) {
+            Referencia(c.tipo, c.dia, c.mes, c.anio);
+            int lineas = Consultar(c.tipo, c.prox);
+            std::vector<std::string> items = Lineas();
+            ASSERT_EQ(lineas, static_cast<int>(items.size()));
+            for (const std::string& l : items)
+                ASSERT_EQ(l.rfind("Bien ", 0), 0u) << l;
+            listadas += lineas;
+        }
+    }
+    // The sweep did list the valid dates it met.
+    EXPECT_GT(listadas, 0);
+}

@@ -1,0 +1,337 @@
+// The report window run by its four openers: shown only when it lists
+// somebody or CerrarFestinDlg is 0, the main frame minimized and out of the
+// window list meanwhile, centred, ~Anterior/~Siguiente stepping the date, only
+// ~Cerrar in the next-days report; and the days-count dialog before it.
+#include "platform/cp850.h"
+#include "platform/pm/pmauto.h"
+#include "reports/festin.h"
+#include "resources/recursos.h"
+#include "shell/arranque.h"
+#include "shell/ventana.h"
+#include "store/ficha.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+void UnaPersona(int i, const char* nom, const char* ape, int dia, int mes, int anio)
+{
+    std::memset(&Ficha[i], 0, sizeof Ficha[i]);
+    std::strcpy(Ficha[i].Nom, nom);
+    std::strcpy(Ficha[i].Ape, ape);
+    Ficha[i].FDia = static_cast<signed char>(dia);
+    Ficha[i].FMes = static_cast<signed char>(mes);
+    Ficha[i].FAnio = anio;
+}
+
+std::vector<std::string> Lineas(HWND dlg)
+{
+    return PmAutoItems(WinWindowFromID(dlg, IDC_FESTIN_LISTA));
+}
+
+// Presses a button of the open report window and, once the command it posts
+// has been handled, checks the title and, when given, the lines.
+void PresionarYVer(ULONG boton, std::string titulo, std::optional<std::vector<std::string>> lineas = {})
+{
+    PmAutoEnReposo([boton](HWND) { PmAutoPresionar(hwndFestinDlg, boton); });
+    PmAutoEnReposo([titulo, lineas](HWND) {
+        EXPECT_EQ(PmAutoTitulo(hwndFestinDlg), titulo);
+        if (lineas) {
+            EXPECT_EQ(Lineas(hwndFestinDlg), *lineas);
+        }
+    });
+}
+
+void Cerrar()
+{
+    PmAutoEnReposo([](HWND) { PmAutoPresionar(hwndFestinDlg, DID_OK); });
+}
+
+class VentanaFestin : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        PmAutoIniciar();
+        PmAutoFijarPantalla(1024, 768);
+        InicializarVentana();
+        // The main window as the user sees it once it is placed.
+        WinSetWindowPos(hwndFrame, HWND_TOP, 100, 100, 400, 300, SWP_MOVE | SWP_SIZE | SWP_SHOW);
+        Regs = -1;
+        FichaActual = -1;
+        CerrarFestinDlg = 1;
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(PmAutoPasosPendientes(), 0);
+        EXPECT_TRUE(PmAutoInesperadas().empty());
+        FinalizarVentana();
+        EXPECT_TRUE(PmAutoVentanasAbiertas().empty());
+    }
+
+    void Hoy(int dia, int mes, int anio)
+    {
+        OsFijarHoy(dia, mes, anio);
+        OsHoy(&Fecha);
+    }
+
+    // While the report is shown: the main frame is minimized and out of the
+    // window list, and the report window is centred on the screen.
+    static void ComprobarMientrasSeMuestra(HWND dlg)
+    {
+        EXPECT_EQ(dlg, hwndFestinDlg);
+        EXPECT_TRUE(PmAutoVisible(dlg));
+        EXPECT_TRUE(PmAutoMinimizada(hwndFrame));
+        EXPECT_FALSE(PmAutoEnListaVentanas(hwndFrame));
+        SWP swp;
+        WinQueryWindowPos(dlg, &swp);
+        EXPECT_EQ(swp.x, (ScreenSizeX - swp.cx) / 2);
+        EXPECT_EQ(swp.y, (ScreenSizeY - swp.cy) / 2);
+    }
+
+    // Once the report is closed: the frame is back and the report gone.
+    void ComprobarDespues()
+    {
+        EXPECT_FALSE(PmAutoMinimizada(hwndFrame));
+        EXPECT_TRUE(PmAutoEnListaVentanas(hwndFrame));
+        EXPECT_EQ(PmAutoVentanasAbiertas(), std::vector<HWND> {hwndFrame});
+    }
+};
+
+} // namespace
+
+TEST_F(VentanaFestin, DelDiaSeMuestraYNavegaPorDias)
+{
+    Hoy(1, 3, 1996);
+    UnaPersona(0, "Ana", "Sur", 29, 2, 1960);
+    UnaPersona(1, "Luis", "Norte", 1, 3, 1990);
+    UnaPersona(2, "Sol", "Este", 1, 3, 1996);
+    Regs = 2;
+    FichaActual = 1;
+    PmAutoCuandoAbra([](HWND dlg) {
+        ComprobarMientrasSeMuestra(dlg);
+        EXPECT_EQ(PmAutoTitulo(dlg), "Zevizovozi del Día 01/03/1996");
+        EXPECT_EQ(Lineas(dlg), (std::vector<std::string> {"Sol Este nació hoy", "Luis Norte festin 6 años"}));
+        EXPECT_NE(WinWindowFromID(dlg, IDC_FESTIN_ANTERIOR), NULLHANDLE);
+        EXPECT_NE(WinWindowFromID(dlg, IDC_FESTIN_SIGUIENTE), NULLHANDLE);
+    });
+    PresionarYVer(IDC_FESTIN_ANTERIOR, "Zevizovozi del Día 29/02/1996", {{"Ana Sur festin 36 años"}});
+    PresionarYVer(IDC_FESTIN_ANTERIOR, "Zevizovozi del Día 28/02/1996", {{}});
+    PresionarYVer(IDC_FESTIN_SIGUIENTE, "Zevizovozi del Día 29/02/1996");
+    PresionarYVer(IDC_FESTIN_SIGUIENTE, "Zevizovozi del Día 01/03/1996");
+    PresionarYVer(IDC_FESTIN_SIGUIENTE, "Zevizovozi del Día 02/03/1996", {{}});
+    PmAutoEnReposo([](HWND) {
+        // Still shown the same way while it steps.
+        ComprobarMientrasSeMuestra(hwndFestinDlg);
+    });
+    Cerrar();
+    FestinDiaFunc();
+    ComprobarDespues();
+    EXPECT_EQ(FichaActual, 1);
+    EXPECT_EQ(FestinParam, IDM_FESTIN_DIA);
+}
+
+TEST_F(VentanaFestin, DeLaSemanaEmpiezaElDomingoYNavegaPorSemanas)
+{
+    Hoy(2, 1, 1997);   // a Thursday
+    UnaPersona(0, "Eva", "Oeste", 2, 1, 1970);
+    Regs = 0;
+    PmAutoCuandoAbra([](HWND dlg) {
+        ComprobarMientrasSeMuestra(dlg);
+        EXPECT_EQ(PmAutoTitulo(dlg), "Zevizovozi de la Semana del 29/12/1996 al 04/01/1997");
+        EXPECT_EQ(Lineas(dlg), (std::vector<std::string> {"Eva Oeste festin 27 años hoy"}));
+    });
+    PresionarYVer(IDC_FESTIN_SIGUIENTE, "Zevizovozi de la Semana del 05/01/1997 al 11/01/1997", {{}});
+    PresionarYVer(IDC_FESTIN_ANTERIOR, "Zevizovozi de la Semana del 29/12/1996 al 04/01/1997");
+    PresionarYVer(IDC_FESTIN_ANTERIOR, "Zevizovozi de la Semana del 22/12/1996 al 28/12/1996");
+    Cerrar();
+    FestinSemanaFunc();
+    ComprobarDespues();
+}
+
+TEST_F(VentanaFestin, DelMesNavegaPorMesesEntreAnios)
+{
+    Hoy(5, 12, 1996);
+    UnaPersona(0, "Eva", "Oeste", 3, 1, 1970);
+    UnaPersona(1, "Ana", "Sur", 24, 12, 1960);
+    Regs = 1;
+    PmAutoCuandoAbra([](HWND dlg) {
+        ComprobarMientrasSeMuestra(dlg);
+        EXPECT_EQ(PmAutoTitulo(dlg), "Zevizovozi del Mes de Diciembre de 1996");
+    });
+    PresionarYVer(IDC_FESTIN_SIGUIENTE, "Zevizovozi del Mes de Enero de 1997",
+                  {{"Eva Oeste festin 27 años el día 3"}});
+    PresionarYVer(IDC_FESTIN_ANTERIOR, "Zevizovozi del Mes de Diciembre de 1996");
+    PresionarYVer(IDC_FESTIN_ANTERIOR, "Zevizovozi del Mes de Noviembre de 1996", {{}});
+    Cerrar();
+    FestinMesFunc();
+    ComprobarDespues();
+}
+
+TEST_F(VentanaFestin, DeLosProximosDiasSoloTieneCerrar)
+{
+    Hoy(20, 11, 1996);
+    UnaPersona(0, "Eva", "Oeste", 10, 1, 1970);
+    UnaPersona(1, "Ana", "Sur", 21, 11, 1960);
+    Regs = 1;
+    PmAutoCuandoAbra([](HWND dlg) {
+        ComprobarMientrasSeMuestra(dlg);
+        EXPECT_EQ(PmAutoTitulo(dlg), "Zevizovozi entre los días 20/11/1996 y 19/01/1997");
+        EXPECT_EQ(Lineas(dlg), (std::vector<std::string> {"Eva Oeste festin 27 años dentro de 51 días",
+                                                          "Ana Sur festin 36 años mañana"}));
+        EXPECT_EQ(WinWindowFromID(dlg, IDC_FESTIN_ANTERIOR), NULLHANDLE);
+        EXPECT_EQ(WinWindowFromID(dlg, IDC_FESTIN_SIGUIENTE), NULLHANDLE);
+        EXPECT_NE(WinWindowFromID(dlg, DID_OK), NULLHANDLE);
+        PmAutoPresionar(dlg, DID_OK);
+    });
+    FestinProxFunc(60);
+    ComprobarDespues();
+}
+
+// A report that lists nobody: with CerrarFestinDlg 1 no window appears and the
+// frame is never minimized; with 0 the empty window shows with its title.
+TEST_F(VentanaFestin, ReporteVacioSegunCerrarFestinDlg)
+{
+    Hoy(5, 3, 1996);
+    UnaPersona(0, "Ana", "Sur", 10, 8, 1960);
+    Regs = 0;
+    struct Caso {
+        std::function<void()> abrir;
+        const char* titulo;
+    } casos[] = {
+        {FestinDiaFunc, "Zevizovozi del Día 05/03/1996"},
+        {FestinSemanaFunc, "Zevizovozi de la Semana del 03/03/1996 al 09/03/1996"},
+        {FestinMesFunc, "Zevizovozi del Mes de Marzo de 1996"},
+        {[] { FestinProxFunc(30); }, "Zevizovozi entre los días 05/03/1996 y 04/04/1996"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.titulo);
+        CerrarFestinDlg = 1;
+        c.abrir();
+        EXPECT_TRUE(PmAutoInesperadas().empty());
+        ComprobarDespues();
+
+        CerrarFestinDlg = 0;
+        std::string titulo = c.titulo;
+        PmAutoCuandoAbra([titulo](HWND dlg) {
+            ComprobarMientrasSeMuestra(dlg);
+            EXPECT_EQ(PmAutoTitulo(dlg), titulo);
+            EXPECT_TRUE(Lineas(dlg).empty());
+            PmAutoPresionar(dlg, DID_OK);
+        });
+        c.abrir();
+        EXPECT_EQ(PmAutoPasosPendientes(), 0);
+        ComprobarDespues();
+    }
+}
+
+// ------------------------------------------------------- days-count dialog
+
+namespace {
+
+// Answers the days dialog: checks its start (value 1, focus on the spin
+// button), then lets the given action end it.
+void ResponderDias(std::function<void(HWND)> accion)
+{
+    PmAutoCuandoAbra([accion](HWND dlg) {
+        EXPECT_EQ(dlg, hwndProxDlg);
+        EXPECT_EQ(PmAutoTitulo(dlg), "¿Cuantos Días?");
+        HWND spin = WinWindowFromID(dlg, IDC_PROX_SPIN);
+        EXPECT_EQ(PmAutoValorSpin(spin), 1);
+        EXPECT_EQ(PmAutoFoco(), spin);
+        accion(dlg);
+    });
+}
+
+void EsperarReporte(const char* titulo)
+{
+    std::string esperado = titulo;
+    PmAutoCuandoAbra([esperado](HWND dlg) {
+        EXPECT_EQ(PmAutoTitulo(dlg), esperado);
+        EXPECT_EQ(WinWindowFromID(dlg, IDC_FESTIN_SIGUIENTE), NULLHANDLE);
+        PmAutoPresionar(dlg, DID_OK);
+    });
+}
+
+} // namespace
+
+TEST_F(VentanaFestin, DiasAceptarEnseguidaEsUnDia)
+{
+    Hoy(5, 3, 1996);
+    CerrarFestinDlg = 0;
+    ResponderDias([](HWND dlg) { PmAutoPresionar(dlg, IDC_PROX_ACEPTAR); });
+    EsperarReporte("Zevizovozi entre los días 05/03/1996 y 06/03/1996");
+    PreguntarDiasProx();
+    ComprobarDespues();
+}
+
+TEST_F(VentanaFestin, DiasAcepta180)
+{
+    Hoy(5, 3, 1996);
+    CerrarFestinDlg = 0;
+    ResponderDias([](HWND dlg) {
+        PmAutoFijarSpin(dlg, IDC_PROX_SPIN, 180);
+        PmAutoPresionar(dlg, IDC_PROX_ACEPTAR);
+    });
+    EsperarReporte("Zevizovozi entre los días 05/03/1996 y 01/09/1996");
+    PreguntarDiasProx();
+    ComprobarDespues();
+}
+
+TEST_F(VentanaFestin, DiasEscLeeElValorComoAceptar)
+{
+    Hoy(5, 3, 1996);
+    CerrarFestinDlg = 0;
+    ResponderDias([](HWND dlg) {
+        PmAutoFijarSpin(dlg, IDC_PROX_SPIN, 7);
+        PmAutoTecla("Esc");
+    });
+    EsperarReporte("Zevizovozi entre los días 05/03/1996 y 12/03/1996");
+    PreguntarDiasProx();
+    ComprobarDespues();
+}
+
+// The spin button's limits keep what is read within 1..180.
+TEST_F(VentanaFestin, DiasLosLimitesRetienenElValor)
+{
+    Hoy(5, 3, 1996);
+    CerrarFestinDlg = 0;
+    ResponderDias([](HWND dlg) {
+        PmAutoFijarSpin(dlg, IDC_PROX_SPIN, 181);
+        PmAutoPresionar(dlg, IDC_PROX_ACEPTAR);
+    });
+    EsperarReporte("Zevizovozi entre los días 05/03/1996 y 01/09/1996");
+    ResponderDias([](HWND dlg) {
+        PmAutoFijarSpin(dlg, IDC_PROX_SPIN, 0);
+        PmAutoPresionar(dlg, IDC_PROX_ACEPTAR);
+    });
+    EsperarReporte("Zevizovozi entre los días 05/03/1996 y 06/03/1996");
+    PreguntarDiasProx();
+    PreguntarDiasProx();
+    ComprobarDespues();
+}
+
+TEST_F(VentanaFestin, DiasFueraDeRangoMuestraElError)
+{
+    Hoy(5, 3, 1996);
+    CerrarFestinDlg = 0;
+    for (int dias : {0, 181, -3}) {
+        PmAutoCuandoAbra([](HWND caja) {
+            EXPECT_EQ(PmAutoCajaTexto(caja),
+                      "La cantidad de días no es válida.\nSolo se aceptan valores entre 1 y 180.");
+            EXPECT_EQ(PmAutoTitulo(caja), "¡ATENCION!");
+            EXPECT_EQ(PmAutoCajaEstilo(caja), MB_OK | MB_ERROR);
+            EXPECT_EQ(WinQueryWindow(caja, QW_OWNER), hwndClient);
+            PmAutoResponderCaja(caja, MBID_OK);
+        });
+        AbrirProxDias(dias);
+        EXPECT_EQ(PmAutoPasosPendientes(), 0) << dias;
+    }
+    // A report opened here would be an unexpected window (checked at the end).
+    ComprobarDespues();
+}

@@ -1,0 +1,231 @@
+// The temporary copy: its bytes, a copy that cannot be written, and the
+// start-up check with its answers and the damaged copies it must survive.
+#include "platform/os/os.h"
+#include "platform/pm/pmauto.h"
+#include "shell/cadenas.h"
+#include "shell/ventana.h"
+#include "store/ficha.h"
+#include "store/nombres.h"
+#include "store/temporal.h"
+#include "tests/apoyo.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+typedef std::vector<unsigned char> Bytes;
+
+namespace {
+
+struct Caja {
+    std::string texto, titulo;
+    ULONG estilo = 0;
+    bool vista = false;
+};
+
+void ResponderCaja(Caja* caja, ULONG mbid)
+{
+    PmAutoCuandoAbra([caja, mbid](HWND hwnd) {
+        caja->vista = true;
+        caja->texto = PmAutoCajaTexto(hwnd);
+        caja->titulo = PmAutoTitulo(hwnd);
+        caja->estilo = PmAutoCajaEstilo(hwnd);
+        PmAutoResponderCaja(hwnd, mbid);
+    });
+}
+
+const std::vector<tFicha> Dos = {Persona("Ana", "Gómez", 3, 1, 1970), Persona("Luis", "Peña", 9, 7, 1985)};
+
+// The bytes of a copy as the program writes it: the two whole name fields,
+// then the records.
+Bytes Copia(const char (&nomb)[33], const char (&ext)[5], const Bytes& registros)
+{
+    Bytes r(38 + registros.size());
+    std::memcpy(r.data(), nomb, 33);
+    std::memcpy(r.data() + 33, ext, 5);
+    std::copy(registros.begin(), registros.end(), r.begin() + 38);
+    return r;
+}
+
+const std::string PrimeraParte =
+    "La última ejecución de \"Festin\" no finalizó adecuadamente y posiblemente hayan quedado sin "
+    "guardar algunas modificaciones en el fichero ";
+const std::string UltimaParte =
+    " (debidas a Ediciones, Nuevas fichas o fichas Borradas)\n\n¿Desea seguir editando este archivo?\n\n"
+    "(Si no continúa editando, perderá las modificaciones definitivamente)";
+
+class CopiaPrueba : public ::testing::Test {
+protected:
+    std::string dir;
+    void SetUp() override
+    {
+        dir = DirectorioDePrueba();
+        LevantarVentanas(5, 3, 1996);
+    }
+    void TearDown() override
+    {
+        OsSinFallos();
+        BajarVentanas();
+    }
+    std::string RutaCopia() const { return dir + "/Festin.TMP"; }
+};
+
+} // namespace
+
+TEST_F(CopiaPrueba, CamposDeNombreEnterosYLuegoLasFichas)
+{
+    // The bytes after each name's NUL are written as the fields hold them.
+    std::memset(NombArch, 'x', sizeof NombArch);
+    std::memcpy(NombArch, "AGENDA", 7);
+    std::memcpy(Extension, ".AGD", 5);
+    CargarTabla(Dos);
+    ASSERT_TRUE(GuardarTemp());
+    EXPECT_EQ(Copia(NombArch, Extension, Imagen(Dos)), LeerBytes(RutaCopia()));
+
+    CargarTabla({});
+    ASSERT_TRUE(GuardarTemp());
+    EXPECT_EQ(38u, LeerBytes(RutaCopia()).size());
+    EXPECT_EQ(0, Modificado);
+}
+
+TEST_F(CopiaPrueba, CopiaQueNoSeEscribeSeAvisaYLaTablaQueda)
+{
+    const OsOperacion fallas[] = {OS_ABRIR_ESCRITURA, OS_ESCRIBIR, OS_CERRAR, OS_CAMBIAR_DIRECTORIO};
+    for (OsOperacion op : fallas) {
+        CargarTabla(Dos);
+        Caja caja;
+        ResponderCaja(&caja, MBID_OK);
+        OsFallarProximas(op, 1);
+        EXPECT_FALSE(GuardarTemp()) << op;
+        EXPECT_TRUE(caja.vista) << op;
+        EXPECT_EQ("¡ATENCION!", caja.titulo);
+        EXPECT_EQ(MB_OK | MB_ERROR, caja.estilo);
+        EXPECT_NE(std::string::npos, caja.texto.find("copia")) << caja.texto;
+        EXPECT_FALSE(Existe(RutaCopia())) << op;   // no half-written copy to offer later
+        EXPECT_EQ(1, Regs);
+        EXPECT_EQ(0, std::memcmp(Ficha, Imagen(Dos).data(), 2 * 72));
+    }
+}
+
+TEST_F(CopiaPrueba, SinCopiaNoHayPregunta)
+{
+    CargarTabla(Dos);
+    RevisarTmp();
+    EXPECT_EQ(1, Regs);
+    EXPECT_EQ(0, Modificado);
+}
+
+TEST_F(CopiaPrueba, SiTomaLasFichasYElNombreDeLaCopia)
+{
+    char nomb[33] = "AGENDA", ext[5] = ".AGD";
+    EscribirBytes(RutaCopia(), Copia(nomb, ext, Imagen(Dos)));
+    CargarTabla({Persona("Otro", "Más", 1, 1, 1900)});
+    CopiarTexto(Path, sizeof Path, "\\datos\\de\\esta\\vez");
+    Caja caja;
+    ResponderCaja(&caja, MBID_YES);
+    RevisarTmp();
+    EXPECT_EQ(PrimeraParte + "AGENDA.AGD" + UltimaParte, caja.texto);
+    EXPECT_EQ("¡ATENCION!", caja.titulo);
+    EXPECT_EQ(MB_YESNO | MB_WARNING, caja.estilo);
+    EXPECT_EQ(1, Regs);
+    EXPECT_EQ(0, std::memcmp(Ficha, Imagen(Dos).data(), 2 * 72));
+    EXPECT_EQ(0, FichaActual);
+    EXPECT_EQ(1, Modificado);
+    EXPECT_STREQ("AGENDA", NombArch);
+    EXPECT_STREQ(".AGD", Extension);
+    EXPECT_STREQ("\\datos\\de\\esta\\vez", Path);   // the directory is this start's
+    EXPECT_EQ("Zevizovozi - *AGENDA.AGD", PmAutoTitulo(hwndFrame));
+    EXPECT_FALSE(Existe(RutaCopia()));
+}
+
+TEST_F(CopiaPrueba, NoConservaLaTablaYBorraLaCopia)
+{
+    char nomb[33] = "AGENDA", ext[5] = ".AGD";
+    EscribirBytes(RutaCopia(), Copia(nomb, ext, Imagen(Dos)));
+    CargarTabla({Persona("Otro", "Más", 1, 1, 1900)});
+    Caja caja;
+    ResponderCaja(&caja, MBID_NO);
+    RevisarTmp();
+    EXPECT_TRUE(caja.vista);
+    EXPECT_EQ(0, Regs);
+    EXPECT_STREQ("Otro", Ficha[0].Nom);
+    EXPECT_EQ(0, Modificado);
+    EXPECT_STREQ("Festin", NombArch);
+    EXPECT_FALSE(Existe(RutaCopia()));
+}
+
+TEST_F(CopiaPrueba, CopiasRecuperadasDeTodaForma)
+{
+    char agenda[33] = "AGENDA", agd[5] = ".AGD";
+    char sinFin[33], extSinFin[5];
+    std::memset(sinFin, 'A', sizeof sinFin);
+    std::memset(extSinFin, 'B', sizeof extSinFin);
+    Bytes muchos = Imagen(std::vector<tFicha>(455, Persona("Eva", "Sol", 2, 2, 1999)));
+    Bytes parcial = Imagen(Dos);
+    parcial.resize(72 + 10);
+    const struct {
+        const char* caso;
+        Bytes copia;
+        int regs;
+        const char* nombre;
+        const char* extension;
+        bool avisoDeMas;
+    } casos[] = {
+        {"empty", Copia(agenda, agd, {}), -1, "AGENDA", ".AGD", false},
+        {"partial record", Copia(agenda, agd, parcial), 0, "AGENDA", ".AGD", false},
+        {"names without NUL", Copia(sinFin, extSinFin, Imagen(Dos)), 1, "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA",
+         "BBBB", false},
+        {"more than the table", Copia(agenda, agd, muchos), 451, "AGENDA", ".AGD", true},
+    };
+    for (const auto& c : casos) {
+        EscribirBytes(RutaCopia(), c.copia);
+        CargarTabla(Dos);
+        Modificado = 0;
+        Caja caja, aviso;
+        ResponderCaja(&caja, MBID_YES);
+        if (c.avisoDeMas)
+            ResponderCaja(&aviso, MBID_OK);
+        RevisarTmp();
+        EXPECT_EQ(PrimeraParte + c.nombre + c.extension + UltimaParte, caja.texto) << c.caso;
+        EXPECT_EQ(c.regs, Regs) << c.caso;
+        EXPECT_EQ(0, FichaActual) << c.caso;
+        EXPECT_EQ(1, Modificado) << c.caso;
+        EXPECT_STREQ(c.nombre, NombArch) << c.caso;
+        EXPECT_STREQ(c.extension, Extension) << c.caso;
+        EXPECT_EQ(c.avisoDeMas, aviso.vista) << c.caso;
+        if (c.avisoDeMas) {
+            EXPECT_NE(std::string::npos, aviso.texto.find("452")) << aviso.texto;
+        }
+        EXPECT_FALSE(Existe(RutaCopia())) << c.caso;
+        EXPECT_EQ(0, PmAutoPasosPendientes()) << c.caso;
+    }
+}
+
+TEST_F(CopiaPrueba, CopiaMasCortaQueSusNombresSeBorraSinPreguntar)
+{
+    for (std::size_t largo : {0u, 20u, 37u}) {
+        EscribirBytes(RutaCopia(), Bytes(largo, 'A'));
+        CargarTabla(Dos);
+        RevisarTmp();   // a box would be unexpected: BajarVentanas checks
+        EXPECT_EQ(1, Regs) << largo;
+        EXPECT_EQ(0, Modificado) << largo;
+        EXPECT_STREQ("Festin", NombArch) << largo;
+        EXPECT_FALSE(Existe(RutaCopia())) << largo;
+    }
+}
+
+TEST_F(CopiaPrueba, SoloSeBorraEnElDirectorioTemporal)
+{
+    EscribirBytes(RutaCopia(), Bytes(38, 0));
+    BorrarTemp();
+    EXPECT_FALSE(Existe(RutaCopia()));
+    BorrarTemp();   // nothing there: no effect
+
+    EscribirBytes(RutaCopia(), Bytes(38, 0));
+    CopiarTexto(PathTemporal, sizeof PathTemporal, "\\no\\existe");
+    BorrarTemp();   // the copy of the current directory is not ours
+    EXPECT_TRUE(Existe(RutaCopia()));
+}
