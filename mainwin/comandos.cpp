@@ -35,19 +35,6 @@ static void Nuevo()
     EscribirTitulo();
 }
 
-// The same words as the save-changes prompt uses when its save fails.
-static void AvisarGuardadoFallido()
-{
-    char mensaje[220];
-    CopiarTexto(mensaje, sizeof mensaje, "No se pudo guardar el archivo ");
-    AgregarParte(mensaje, sizeof mensaje, NombArch, sizeof NombArch);
-    AgregarParte(mensaje, sizeof mensaje, Extension, sizeof Extension);
-    AgregarTexto(mensaje, sizeof mensaje,
-                 ".\nCompruebe que su directorio exista y que haya permiso y espacio para "
-                 "escribir en él.\nLas modificaciones siguen sin guardar."_850);
-    WinMessageBox(HWND_DESKTOP, hwndFrame, mensaje, "¡ATENCION!"_850, 0, MB_OK | MB_ERROR);
-}
-
 static void Guardar()
 {
     if (SinNombre()) {

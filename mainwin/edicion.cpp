@@ -50,19 +50,21 @@ static void Intercambiar(int a, int b)
     Ficha[b] = temporal;
 }
 
-// Moves record i to its place by birthday and returns it. The comparisons are
-// strict, so a record never passes one with the same key.
-static int Ordenar(int i, bool tambienHaciaAtras)
+// Moves record i to its place by birthday and returns it: towards the front
+// while its key is smaller than the one before, else towards the end while it
+// is greater than the one after. The comparisons are strict, so a record
+// never passes one with the same key; a new record, coming from the end,
+// only ever moves towards the front.
+static int Ordenar(int i)
 {
     while (i > 0 && CompararClaves(i, i - 1) < 0) {
         Intercambiar(i, i - 1);
         i--;
     }
-    if (tambienHaciaAtras)
-        while (i < Regs && CompararClaves(i, i + 1) > 0) {
-            Intercambiar(i, i + 1);
-            i++;
-        }
+    while (i < Regs && CompararClaves(i, i + 1) > 0) {
+        Intercambiar(i, i + 1);
+        i++;
+    }
     return i;
 }
 
@@ -72,8 +74,6 @@ static bool Aceptar(HWND hWnd)
     char nom[33] {}, ape[33] {};
     WinQueryDlgItemText(hWnd, IDC_EDIT_NOMBRES, sizeof nom, nom);
     WinQueryDlgItemText(hWnd, IDC_EDIT_APELLIDOS, sizeof ape, ape);
-    nom[sizeof nom - 1] = '\0';
-    ape[sizeof ape - 1] = '\0';
     LONG dia = LeerGiro(hWnd, IDC_EDIT_DIA);
     LONG mes = LeerGiro(hWnd, IDC_EDIT_MES);
     LONG anio = LeerGiro(hWnd, IDC_EDIT_ANIO);
@@ -89,12 +89,10 @@ static bool Aceptar(HWND hWnd)
     r.FDia = static_cast<signed char>(dia);
     r.FMes = static_cast<signed char>(mes);
     r.FAnio = anio;
-    if (Accion == 12) {
+    // A new record joins the table as its last one.
+    if (Accion == 12)
         Regs++;
-        FichaActual = Ordenar(FichaActual, false);
-    } else {
-        FichaActual = Ordenar(FichaActual, true);
-    }
+    FichaActual = Ordenar(FichaActual);
 
     GuardarTemp();
     MostrarFicha();

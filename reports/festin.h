@@ -68,9 +68,9 @@ void CalcularFinal(int Dias);
 // also across the turn of the year.
 bool EnRangoFestin(int Mes, int Dia);
 
-// linea += the person's name: Nom, one blank only when both are non-empty,
+// Linea += the person's name: Nom, one blank only when both are non-empty,
 // Ape; each at most 32 bytes, also when its NUL is missing.
 void AgregarNombre(char* Linea, std::size_t tam, const tFicha* f);
-// linea += " nació" for age 0, else " festin " (birthday today or later) or
+// Linea += " nació" for age 0, else " festin " (birthday today or later) or
 // " cumplió " (earlier) and the age.
 void AgregarEdadFestin(char* Linea, std::size_t tam, long long Edad, int ComparadoConHoy);

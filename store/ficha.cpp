@@ -95,3 +95,15 @@ bool GuardarDefinitivo()
         EntrarDirectorioTemporal();
     return bien;
 }
+
+void AvisarGuardadoFallido()
+{
+    char Mensaje[220];
+    CopiarTexto(Mensaje, sizeof Mensaje, "No se pudo guardar el archivo ");
+    AgregarParte(Mensaje, sizeof Mensaje, NombArch, sizeof NombArch);
+    AgregarParte(Mensaje, sizeof Mensaje, Extension, sizeof Extension);
+    AgregarTexto(Mensaje, sizeof Mensaje,
+                 ".\nCompruebe que su directorio exista y que haya permiso y espacio para "
+                 "escribir en él.\nLas modificaciones siguen sin guardar."_850);
+    WinMessageBox(HWND_DESKTOP, hwndFrame, Mensaje, "¡ATENCION!"_850, 0, MB_OK | MB_ERROR);
+}

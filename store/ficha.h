@@ -35,3 +35,6 @@ void AvisarDemasiadasFichas(unsigned long dueno);
 // Writes the table to the data file, then deletes the temporary copy. False
 // (and the old file and the copy left as they were) when it could not be written.
 bool GuardarDefinitivo();
+// The box that tells the user the data file could not be written and the
+// changes are still unsaved.
+void AvisarGuardadoFallido();

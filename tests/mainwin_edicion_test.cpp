@@ -6,7 +6,7 @@ namespace {
 
 // ------------------------------------------------------------ opening
 
-TEST_F(VentanaPrincipal, ANewRecordOpensEmptyOnTheFirstOfJanuary1990)
+TEST_F(Principal, ANewRecordOpensEmptyOnTheFirstOfJanuary1990)
 {
     Llenar({{"Eva", "Rios", 10, 10, 1985}});
     Abrir();
@@ -43,7 +43,7 @@ TEST_F(VentanaPrincipal, ANewRecordOpensEmptyOnTheFirstOfJanuary1990)
     Correr();
 }
 
-TEST_F(VentanaPrincipal, EditingFillsTheFieldsFromTheShownRecordWithinTheLimits)
+TEST_F(Principal, EditingFillsTheFieldsFromTheShownRecordWithinTheLimits)
 {
     Llenar({{"Eva", "Rios", 10, 10, 1985}, {"Ivo", "Lara", 28, 12, 2001}});
     FichaActual = 1;
@@ -94,7 +94,7 @@ const CasoFecha Fechas[] = {
     {"1 January 1900", 1, 1, 1900, true},
 };
 
-TEST_F(VentanaPrincipal, AceptarChecksTheDateAndARefusalThenCancelarLeavesTheRecord)
+TEST_F(Principal, AceptarChecksTheDateAndARefusalThenCancelarLeavesTheRecord)
 {
     Abrir();
     HWND dialogo = NULLHANDLE;
@@ -181,7 +181,7 @@ const CasoOrden Ordenes[] = {
      {{"A", "", 5, 3, 1970}, {"B", "", 5, 3, 1970}, {"C", "", 5, 3, 1970}}, 1, {"B", "", 5, 3, 1970}, "A,B,C", 1},
 };
 
-TEST_F(VentanaPrincipal, AnAcceptedRecordTakesItsPlaceByBirthday)
+TEST_F(Principal, AnAcceptedRecordTakesItsPlaceByBirthday)
 {
     Abrir();
     for (const CasoOrden& c : Ordenes) {
@@ -221,7 +221,7 @@ TEST_F(VentanaPrincipal, AnAcceptedRecordTakesItsPlaceByBirthday)
 
 // ---------------------------------------------------------- cancelling
 
-TEST_F(VentanaPrincipal, CancellingANewRecordReturnsToTheRecordShownBefore)
+TEST_F(Principal, CancellingANewRecordReturnsToTheRecordShownBefore)
 {
     Abrir();
     for (const char* manera : {"Cancelar", "Esc"}) {

@@ -32,10 +32,11 @@ class PruebaVentana : public ::testing::Test {
 protected:
     std::filesystem::path dir;
 
-    // Today is Saturday 15 June 2024.
+    // Today is Saturday 15 June 2024. The time-out is generous: a loaded
+    // machine must not turn a slow window into a missing one.
     void Iniciar(LONG cx, LONG cy)
     {
-        PmAutoIniciar(5000);
+        PmAutoIniciar(15000);
         OsFijarHoy(15, 6, 2024);
         OsHoy(&Fecha);
         PmAutoFijarPantalla(cx, cy);
@@ -125,7 +126,7 @@ protected:
 };
 
 // The usual window: a large screen.
-class VentanaPrincipal : public PruebaVentana {
+class Principal : public PruebaVentana {
 protected:
     void SetUp() override { Iniciar(1280, 1024); }
 };

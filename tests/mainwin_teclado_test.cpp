@@ -15,7 +15,7 @@ void Pulsar(const char* tecla)
     EXPECT_TRUE(PmAutoTecla(tecla)) << tecla;
 }
 
-TEST_F(VentanaPrincipal, LetterAndArrowKeysBrowse)
+TEST_F(Principal, LetterAndArrowKeysBrowse)
 {
     struct {
         const char* tecla;
@@ -38,7 +38,7 @@ TEST_F(VentanaPrincipal, LetterAndArrowKeysBrowse)
     EXPECT_EQ(Modificado, 0);
 }
 
-TEST_F(VentanaPrincipal, AltSAndAltGSave)
+TEST_F(Principal, AltSAndAltGSave)
 {
     Llenar(Tres);
     Abrir();
@@ -89,7 +89,7 @@ const TeclaVentana Ventanas[] = {
     {"Enter", 3, "¡ATENCION!", MBID_NO, true},
 };
 
-TEST_F(VentanaPrincipal, KeysOpenTheirWindows)
+TEST_F(Principal, KeysOpenTheirWindows)
 {
     Llenar(Tres);
     FichaActual = 1;
@@ -128,7 +128,7 @@ TEST_F(VentanaPrincipal, KeysOpenTheirWindows)
     Correr();
 }
 
-TEST_F(VentanaPrincipal, EnterOnAnteriorAndSiguienteBrowses)
+TEST_F(Principal, EnterOnAnteriorAndSiguienteBrowses)
 {
     Llenar(Tres);
     Abrir();
@@ -143,7 +143,7 @@ TEST_F(VentanaPrincipal, EnterOnAnteriorAndSiguienteBrowses)
     Correr();
 }
 
-TEST_F(VentanaPrincipal, LeftAndRightMoveAlongTheButtonsAndWrap)
+TEST_F(Principal, LeftAndRightMoveAlongTheButtonsAndWrap)
 {
     HWND* botones[] = {nullptr, &hwndBotonEditar, &hwndBotonNuevo, &hwndBotonBorrar, &hwndBotonAnterior,
                        &hwndBotonSiguiente};
@@ -166,7 +166,7 @@ TEST_F(VentanaPrincipal, LeftAndRightMoveAlongTheButtonsAndWrap)
 }
 
 // F3 and Alt+X leave; with nothing unsaved there is no question.
-class TeclaSalir : public VentanaPrincipal, public ::testing::WithParamInterface<const char*> {};
+class TeclaSalir : public Principal, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(TeclaSalir, EndsTheMainLoop)
 {

@@ -89,11 +89,14 @@ INSTANTIATE_TEST_SUITE_P(Pantallas, Colocacion,
                          ::testing::Values(Pantalla {997, 699, 400, 200, 299, 249},
                                            Pantalla {998, 700, 500, 233, 250, 233},
                                            Pantalla {638, 480, 400, 200, 120, 140},
-                                           Pantalla {1278, 1024, 640, 341, 320, 341}));
+                                           Pantalla {1278, 1024, 640, 341, 320, 341}),
+                         [](const ::testing::TestParamInfo<Pantalla>& i) {
+                             return "Pantalla" + std::to_string(i.param.cx) + "x" + std::to_string(i.param.cy);
+                         });
 
 // ------------------------------------------------------------ the record
 
-TEST_F(VentanaPrincipal, ShowsTheCurrentRecordWithItsPositionAndAge)
+TEST_F(Principal, ShowsTheCurrentRecordWithItsPositionAndAge)
 {
     Llenar(Tres);
     FichaActual = 1;
@@ -105,7 +108,7 @@ TEST_F(VentanaPrincipal, ShowsTheCurrentRecordWithItsPositionAndAge)
     EXPECT_EQ(PmAutoTitulo(hwndEdad), "42 años");
 }
 
-TEST_F(VentanaPrincipal, NamesWithoutTheirEndAreShownAsTheirFirst32Bytes)
+TEST_F(Principal, NamesWithoutTheirEndAreShownAsTheirFirst32Bytes)
 {
     Llenar(Tres);
     std::memset(Ficha[0].Nom, 'N', sizeof Ficha[0].Nom);
@@ -115,7 +118,7 @@ TEST_F(VentanaPrincipal, NamesWithoutTheirEndAreShownAsTheirFirst32Bytes)
     EXPECT_EQ(PmAutoTitulo(hwndTextoApellido), std::string(32, 'A'));
 }
 
-TEST_F(VentanaPrincipal, EmptyTableShowsTheEmptyFormAndTheButtonsOnlyTakeTheFocus)
+TEST_F(Principal, EmptyTableShowsTheEmptyFormAndTheButtonsOnlyTakeTheFocus)
 {
     // Shown before the controls exist, as at start-up: nothing to write into.
     Llenar(Tres);
@@ -151,7 +154,7 @@ TEST_F(VentanaPrincipal, EmptyTableShowsTheEmptyFormAndTheButtonsOnlyTakeTheFocu
 
 // -------------------------------------------------------------- browsing
 
-TEST_F(VentanaPrincipal, BrowsingStopsAtBothEnds)
+TEST_F(Principal, BrowsingStopsAtBothEnds)
 {
     Llenar(Tres);
     Abrir();
@@ -182,7 +185,7 @@ struct CasoBorrado {
     const char* quedan;
 };
 
-TEST_F(VentanaPrincipal, DeletingAsksFirstAndClosesTheGap)
+TEST_F(Principal, DeletingAsksFirstAndClosesTheGap)
 {
     const CasoBorrado casos[] = {
         {Tres, 0, "001/002", "Beto", "Beto,Ciro"},
@@ -220,7 +223,7 @@ TEST_F(VentanaPrincipal, DeletingAsksFirstAndClosesTheGap)
     Correr();
 }
 
-TEST_F(VentanaPrincipal, DeletingAnsweredNoKeepsEverything)
+TEST_F(Principal, DeletingAnsweredNoKeepsEverything)
 {
     Llenar(Tres);
     FichaActual = 1;
@@ -236,7 +239,7 @@ TEST_F(VentanaPrincipal, DeletingAnsweredNoKeepsEverything)
     Correr();
 }
 
-TEST_F(VentanaPrincipal, TheEmptiedTableStaysEmptyForTheRecordButtons)
+TEST_F(Principal, TheEmptiedTableStaysEmptyForTheRecordButtons)
 {
     Llenar({Tres[0]});
     Abrir();
@@ -255,7 +258,7 @@ TEST_F(VentanaPrincipal, TheEmptiedTableStaysEmptyForTheRecordButtons)
 
 // ----------------------------------------------------------- the limit
 
-TEST_F(VentanaPrincipal, NuevaOpensTheDialogOnlyBelow450Records)
+TEST_F(Principal, NuevaOpensTheDialogOnlyBelow450Records)
 {
     std::vector<FichaPrueba> muchas(449, FichaPrueba {"X", "Y", 1, 1, 1950});
     Llenar(muchas);
@@ -282,7 +285,7 @@ TEST_F(VentanaPrincipal, NuevaOpensTheDialogOnlyBelow450Records)
 
 // --------------------------------------------------------- file commands
 
-TEST_F(VentanaPrincipal, NuevoEmptiesTheTableUnderANewNameWithoutTheMark)
+TEST_F(Principal, NuevoEmptiesTheTableUnderANewNameWithoutTheMark)
 {
     Llenar(Tres);
     Modificado = 1;
@@ -312,7 +315,7 @@ TEST_F(VentanaPrincipal, NuevoEmptiesTheTableUnderANewNameWithoutTheMark)
     Correr();
 }
 
-TEST_F(VentanaPrincipal, GuardarSavesANamedChangedFileOnly)
+TEST_F(Principal, GuardarSavesANamedChangedFileOnly)
 {
     Llenar(Tres);
     Abrir();
@@ -332,7 +335,7 @@ TEST_F(VentanaPrincipal, GuardarSavesANamedChangedFileOnly)
     Correr();
 }
 
-TEST_F(VentanaPrincipal, AFailedSaveIsToldAndKeepsTheMark)
+TEST_F(Principal, AFailedSaveIsToldAndKeepsTheMark)
 {
     Llenar(Tres);
     Modificado = 1;
@@ -367,7 +370,7 @@ TEST_F(VentanaPrincipal, AFailedSaveIsToldAndKeepsTheMark)
     Correr();
 }
 
-TEST_F(VentanaPrincipal, GuardarOnAnAnonymousTableOpensSaveAsEvenUnchanged)
+TEST_F(Principal, GuardarOnAnAnonymousTableOpensSaveAsEvenUnchanged)
 {
     Llenar(Tres);
     CopiarTexto(NombArch, sizeof NombArch, "Anonimo");
@@ -381,7 +384,7 @@ TEST_F(VentanaPrincipal, GuardarOnAnAnonymousTableOpensSaveAsEvenUnchanged)
     Correr();
 }
 
-TEST_F(VentanaPrincipal, AboutBoxOpensCentredAndCloses)
+TEST_F(Principal, AboutBoxOpensCentredAndCloses)
 {
     Abrir();
     Comando(IDM_PRODUCTO);
@@ -399,7 +402,7 @@ TEST_F(VentanaPrincipal, AboutBoxOpensCentredAndCloses)
 
 // --------------------------------------------------------------- closing
 
-TEST_F(VentanaPrincipal, ClosingAsksAboutUnsavedChangesAndCancelKeepsRunning)
+TEST_F(Principal, ClosingAsksAboutUnsavedChangesAndCancelKeepsRunning)
 {
     Llenar(Tres);
     Modificado = 1;

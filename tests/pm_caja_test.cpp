@@ -15,7 +15,7 @@
 
 namespace {
 
-class Caja : public ::testing::Test {
+class PmCaja : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -44,7 +44,7 @@ std::vector<std::string> Etiquetas()
     return r;
 }
 
-TEST_F(Caja, EveryStyleReturnsTheButtonPressed)
+TEST_F(PmCaja, EveryStyleReturnsTheButtonPressed)
 {
     struct Caso {
         ULONG estilo;
@@ -74,7 +74,7 @@ TEST_F(Caja, EveryStyleReturnsTheButtonPressed)
     }
 }
 
-TEST_F(Caja, TheIconFollowsTheStyle)
+TEST_F(PmCaja, TheIconFollowsTheStyle)
 {
     struct Caso {
         ULONG estilo;
@@ -90,7 +90,7 @@ TEST_F(Caja, TheIconFollowsTheStyle)
     }
 }
 
-TEST_F(Caja, EnterTakesTheDefaultButton)
+TEST_F(PmCaja, EnterTakesTheDefaultButton)
 {
     struct Caso {
         ULONG estilo, boton;
@@ -102,7 +102,7 @@ TEST_F(Caja, EnterTakesTheDefaultButton)
     }
 }
 
-TEST_F(Caja, EscGivesCancelOrOkAndNothingInAYesNoBox)
+TEST_F(PmCaja, EscGivesCancelOrOkAndNothingInAYesNoBox)
 {
     struct Caso {
         ULONG estilo, boton;
@@ -123,7 +123,7 @@ TEST_F(Caja, EscGivesCancelOrOkAndNothingInAYesNoBox)
     EXPECT_EQ(Mostrar(MB_YESNO | MB_QUERY | MB_DEFBUTTON2), static_cast<ULONG>(MBID_YES));
 }
 
-TEST_F(Caja, AnUnexpectedBoxIsRecordedAndAnswered)
+TEST_F(PmCaja, AnUnexpectedBoxIsRecordedAndAnswered)
 {
     EXPECT_EQ(Mostrar(MB_YESNOCANCEL), static_cast<ULONG>(MBID_CANCEL));
     EXPECT_EQ(Mostrar(MB_YESNO), static_cast<ULONG>(MBID_NO));

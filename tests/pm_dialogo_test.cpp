@@ -49,7 +49,7 @@ MRESULT Proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
     return WinDefDlgProc(hwnd, msg, mp1, mp2);
 }
 
-class Dialogo : public ::testing::Test {
+class PmDialogo : public ::testing::Test {
 protected:
     HMODULE modulo = 0;
     void SetUp() override
@@ -69,26 +69,26 @@ protected:
     ULONG Correr(ULONG id) { return WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, Proc, modulo, id, nullptr); }
 };
 
-TEST_F(Dialogo, WinDismissDlgEndsTheLoopWithItsCode)
+TEST_F(PmDialogo, WinDismissDlgEndsTheLoopWithItsCode)
 {
     PmAutoCuandoAbra([](HWND dlg) { WinDismissDlg(dlg, 77); });
     EXPECT_EQ(Correr(10), 77u);
 }
 
-TEST_F(Dialogo, EscIsACancelCommandToTheProcedure)
+TEST_F(PmDialogo, EscIsACancelCommandToTheProcedure)
 {
     PmAutoCuandoAbra([](HWND) { PmAutoTecla("Esc"); });
     EXPECT_EQ(Correr(10), static_cast<ULONG>(DID_CANCEL));
     EXPECT_EQ(Comandos, std::vector<ULONG>{DID_CANCEL});
 }
 
-TEST_F(Dialogo, ClosingTheWindowIsACancel)
+TEST_F(PmDialogo, ClosingTheWindowIsACancel)
 {
     PmAutoCuandoAbra([](HWND dlg) { PmAutoCerrarVentana(dlg); });
     EXPECT_EQ(Correr(10), static_cast<ULONG>(DID_CANCEL));
 }
 
-TEST_F(Dialogo, EnterPressesTheFocusedTheDefaultOrTheFirstButton)
+TEST_F(PmDialogo, EnterPressesTheFocusedTheDefaultOrTheFirstButton)
 {
     struct Caso {
         ULONG dialogo;
@@ -112,7 +112,7 @@ TEST_F(Dialogo, EnterPressesTheFocusedTheDefaultOrTheFirstButton)
     }
 }
 
-TEST_F(Dialogo, ALetterOnAButtonIsItsMnemonic)
+TEST_F(PmDialogo, ALetterOnAButtonIsItsMnemonic)
 {
     PmAutoCuandoAbra([](HWND dlg) {
         WinSetFocus(HWND_DESKTOP, WinWindowFromID(dlg, 12));
@@ -121,13 +121,13 @@ TEST_F(Dialogo, ALetterOnAButtonIsItsMnemonic)
     EXPECT_EQ(Correr(10), 13u);
 }
 
-TEST_F(Dialogo, AltAndTheLetterPressesTheButton)
+TEST_F(PmDialogo, AltAndTheLetterPressesTheButton)
 {
     PmAutoCuandoAbra([](HWND) { PmAutoTecla("Alt+d"); });
     EXPECT_EQ(Correr(10), 13u);
 }
 
-TEST_F(Dialogo, DestroyingTheDialogInsideItsLoopEndsIt)
+TEST_F(PmDialogo, DestroyingTheDialogInsideItsLoopEndsIt)
 {
     PmAutoCuandoAbra([](HWND dlg) { WinDestroyWindow(dlg); });
     HWND dlg = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, Proc, modulo, 10, nullptr);
@@ -135,7 +135,7 @@ TEST_F(Dialogo, DestroyingTheDialogInsideItsLoopEndsIt)
     EXPECT_FALSE(WinIsWindow(0, dlg));
 }
 
-TEST_F(Dialogo, FirstFocusIsATabStopThatIsNoButtonElseTheDefaultElseTheFirst)
+TEST_F(PmDialogo, FirstFocusIsATabStopThatIsNoButtonElseTheDefaultElseTheFirst)
 {
     struct Caso {
         ULONG dialogo, foco;
@@ -151,7 +151,7 @@ TEST_F(Dialogo, FirstFocusIsATabStopThatIsNoButtonElseTheDefaultElseTheFirst)
     }
 }
 
-TEST_F(Dialogo, InitDlgComesWithEveryItemAndBeforeTheDialogIsShown)
+TEST_F(PmDialogo, InitDlgComesWithEveryItemAndBeforeTheDialogIsShown)
 {
     for (ULONG id : {10, 20}) {
         VisibleAlIniciar = true;
@@ -166,7 +166,7 @@ TEST_F(Dialogo, InitDlgComesWithEveryItemAndBeforeTheDialogIsShown)
     }
 }
 
-TEST_F(Dialogo, AnIdWithoutTemplateGivesNoWindow)
+TEST_F(PmDialogo, AnIdWithoutTemplateGivesNoWindow)
 {
     EXPECT_EQ(WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, Proc, modulo, 99, nullptr), NULLHANDLE);
     EXPECT_EQ(WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, Proc, modulo, 99, nullptr), static_cast<ULONG>(DID_ERROR));

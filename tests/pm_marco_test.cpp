@@ -65,7 +65,7 @@ MRESULT Cliente(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 
-class Frame : public ::testing::Test {
+class PmMarco : public ::testing::Test {
 protected:
     HWND frame = 0, cliente = 0;
     void SetUp() override
@@ -106,7 +106,7 @@ protected:
     }
 };
 
-TEST_F(Frame, AFrameWithoutSizeIsNotMappedAndOnlyRecordsMinimize)
+TEST_F(PmMarco, AFrameWithoutSizeIsNotMappedAndOnlyRecordsMinimize)
 {
     EXPECT_FALSE(PmAutoVisible(frame));
     WinSetWindowPos(frame, HWND_TOP, 0, 0, 0, 0, SWP_MINIMIZE);
@@ -124,7 +124,7 @@ TEST_F(Frame, AFrameWithoutSizeIsNotMappedAndOnlyRecordsMinimize)
     EXPECT_FALSE(PmAutoMinimizada(frame));
 }
 
-TEST_F(Frame, SizingSendsOneWmSizeToTheClientBeforeReturning)
+TEST_F(PmMarco, SizingSendsOneWmSizeToTheClientBeforeReturning)
 {
     Colocar(100, 100, 400, 200);
     EXPECT_EQ(R.tamanos, 1);
@@ -142,7 +142,7 @@ TEST_F(Frame, SizingSendsOneWmSizeToTheClientBeforeReturning)
     EXPECT_EQ(Pos(cliente).cy, c.cy + 50);
 }
 
-TEST_F(Frame, CoordinatesCountFromTheLowerLeftAndChildrenKeepTheirHeight)
+TEST_F(PmMarco, CoordinatesCountFromTheLowerLeftAndChildrenKeepTheirHeight)
 {
     Colocar(50, 100, 300, 200);
     LONG x, y, cx, cy;
@@ -172,7 +172,7 @@ TEST_F(Frame, CoordinatesCountFromTheLowerLeftAndChildrenKeepTheirHeight)
     EXPECT_EQ(WinQueryWindow(hijo, QW_PARENT), cliente);
 }
 
-TEST_F(Frame, TheFrameHasAFixedSizeAndNoMaximizeButton)
+TEST_F(PmMarco, TheFrameHasAFixedSizeAndNoMaximizeButton)
 {
     Colocar(100, 100, 400, 200);
     EXPECT_EQ(PmAutoControlesFrame(frame), Marco);
@@ -183,7 +183,7 @@ TEST_F(Frame, TheFrameHasAFixedSizeAndNoMaximizeButton)
     EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
 }
 
-TEST_F(Frame, TheMenuShowsItsTextsAndAPickIsACommandToTheClient)
+TEST_F(PmMarco, TheMenuShowsItsTextsAndAPickIsACommandToTheClient)
 {
     std::vector<std::string> esperado = {"Archivo", "Archivo/Nuevo", "Archivo/-", "Archivo/Guardar\tAlt+G",
                                          "Archivo/A & B"};
@@ -195,7 +195,7 @@ TEST_F(Frame, TheMenuShowsItsTextsAndAPickIsACommandToTheClient)
     EXPECT_EQ(R.comandos, std::vector<ULONG>{103u << 16 | CMDSRC_MENU});
 }
 
-TEST_F(Frame, ClosingIsAnOfferToTheClientThatMayRefuseIt)
+TEST_F(PmMarco, ClosingIsAnOfferToTheClientThatMayRefuseIt)
 {
     Colocar(100, 100, 400, 200);
     PmAutoEnReposo([this](HWND) { PmAutoCerrarVentana(frame); });
@@ -204,7 +204,7 @@ TEST_F(Frame, ClosingIsAnOfferToTheClientThatMayRefuseIt)
     EXPECT_TRUE(PmAutoVisible(frame));
 }
 
-TEST_F(Frame, TheWindowListEntryIsOnlyForTasklistFramesAndRecordsItsVisibility)
+TEST_F(PmMarco, TheWindowListEntryIsOnlyForTasklistFramesAndRecordsItsVisibility)
 {
     HSWITCH hsw = WinQuerySwitchHandle(frame, 0);
     ASSERT_NE(hsw, 0u);
@@ -224,7 +224,7 @@ TEST_F(Frame, TheWindowListEntryIsOnlyForTasklistFramesAndRecordsItsVisibility)
     WinDestroyWindow(otro);
 }
 
-TEST_F(Frame, TheClientPaintsWhatItsProcedureFills)
+TEST_F(PmMarco, TheClientPaintsWhatItsProcedureFills)
 {
     Colocar(100, 100, 400, 200);
     R.color = 0x00FF00;
@@ -234,7 +234,7 @@ TEST_F(Frame, TheClientPaintsWhatItsProcedureFills)
     EXPECT_EQ(imagen.pixelColor(10, 10), QColor(0, 255, 0));
 }
 
-TEST_F(Frame, TheDefaultProcedureEndsTheLoopOnClose)
+TEST_F(PmMarco, TheDefaultProcedureEndsTheLoopOnClose)
 {
     R.cierreAlDefecto = true;
     WinPostMsg(cliente, WM_CLOSE, MPVOID, MPVOID);

@@ -35,7 +35,7 @@ MRESULT Cliente(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 
-class Teclado : public ::testing::Test {
+class PmTeclado : public ::testing::Test {
 protected:
     HWND frame = 0, cliente = 0, boton = 0;
     void SetUp() override
@@ -67,12 +67,11 @@ protected:
         Vistos.clear();
         PmAutoEnReposo([tecla](HWND) { PmAutoTecla(tecla); });
         PmAutoEsperarPasos(1000);
-        for (auto& v : Vistos) fprintf(stderr, "DEBUG %s msg=%lx mp1=%lx mp2=%lx\n", tecla, (unsigned long)v.msg, (unsigned long)v.mp1, (unsigned long)v.mp2);
         return Vistos;
     }
 };
 
-TEST_F(Teclado, AcceleratorsMatchCaseAltCtrlAndVirtualKeys)
+TEST_F(PmTeclado, AcceleratorsMatchCaseAltCtrlAndVirtualKeys)
 {
     struct Caso {
         const char* tecla;
@@ -91,7 +90,7 @@ TEST_F(Teclado, AcceleratorsMatchCaseAltCtrlAndVirtualKeys)
     }
 }
 
-TEST_F(Teclado, KeysWithoutAcceleratorReachTheOwnerAsWmChar)
+TEST_F(PmTeclado, KeysWithoutAcceleratorReachTheOwnerAsWmChar)
 {
     struct Caso {
         const char* tecla;
@@ -124,7 +123,7 @@ TEST_F(Teclado, KeysWithoutAcceleratorReachTheOwnerAsWmChar)
     EXPECT_EQ(PmAutoFoco(), boton);   // Tab moved nothing
 }
 
-TEST_F(Teclado, AButtonsLetterWithAltIsNoShortcutInAFrame)
+TEST_F(PmTeclado, AButtonsLetterWithAltIsNoShortcutInAFrame)
 {
     // Alt+S is the accelerator, not the button "~Salir"; Alt+N is nobody's.
     std::vector<Mensaje> m = Teclear("Alt+s");
@@ -135,7 +134,7 @@ TEST_F(Teclado, AButtonsLetterWithAltIsNoShortcutInAFrame)
     EXPECT_EQ(m[0].msg, static_cast<ULONG>(WM_CHAR));
 }
 
-TEST_F(Teclado, SpaceClicksTheFocusButton)
+TEST_F(PmTeclado, SpaceClicksTheFocusButton)
 {
     std::vector<Mensaje> m = Teclear("Space");
     ASSERT_EQ(m.size(), 1u);

@@ -1,6 +1,6 @@
 // The automation's actions: what a user does, through Qt's own input paths
-// (button clicks, key events offered to the shortcuts first, as Qt Test does),
-// so that the layer's adapter turns them into messages as it does for a user.
+// (button clicks, key events that Qt offers to the shortcuts first), so that
+// the layer's adapter turns them into messages as it does for a user's.
 #include "platform/pm/interno.h"
 #include "platform/pm/pmauto.h"
 
@@ -13,12 +13,6 @@
 
 #include <cctype>
 #include <cstring>
-
-// QtGui's shortcut pass for a key press, the one Qt Test's key clicks use: the
-// focus widget's ShortcutOverride, then the window's shortcuts. True when a
-// shortcut took the key.
-Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
-                                               const QString& text, bool autorep, ushort count);
 
 namespace {
 
@@ -43,17 +37,17 @@ QWidget* VentanaDeEntrada()
     return w;
 }
 
+// Qt offers a key press that does not come from the window system to the
+// focus widget as ShortcutOverride and to the window's shortcuts first, as it
+// does for a real one.
 void Pulsar(QWidget* destino, int tecla, Qt::KeyboardModifiers mods, const QString& texto)
 {
-    static ulong reloj = 1;
-    ulong t = reloj++;
-    if (!qt_sendShortcutOverrideEvent(destino, t, tecla, mods, texto, false, 1)) {
-        QKeyEvent pulsada(QEvent::KeyPress, tecla, mods, texto);
-        pulsada.setTimestamp(t);
-        QCoreApplication::sendEvent(destino, &pulsada);
-    }
+    QPointer<QWidget> vive = destino;
+    QKeyEvent pulsada(QEvent::KeyPress, tecla, mods, texto);
+    QCoreApplication::sendEvent(destino, &pulsada);
+    if (!vive)
+        return;
     QKeyEvent soltada(QEvent::KeyRelease, tecla, mods, texto);
-    soltada.setTimestamp(t);
     QCoreApplication::sendEvent(destino, &soltada);
 }
 
@@ -135,12 +129,16 @@ bool PmAutoTecla(const char* tecla)
         return false;
     Qt::KeyboardModifiers mods = Qt::NoModifier;
     std::string resto = tecla;
-    for (auto [prefijo, mod] : {std::pair{"Alt+", Qt::AltModifier}, std::pair{"Ctrl+", Qt::ControlModifier},
-                                std::pair{"Shift+", Qt::ShiftModifier}})
-        for (std::size_t i = resto.find(prefijo); i == 0; i = resto.find(prefijo)) {
-            mods |= mod;
-            resto.erase(0, std::strlen(prefijo));
-        }
+    for (bool otro = true; otro;) {
+        otro = false;
+        for (auto [prefijo, mod] : {std::pair{"Alt+", Qt::AltModifier}, std::pair{"Ctrl+", Qt::ControlModifier},
+                                    std::pair{"Shift+", Qt::ShiftModifier}})
+            if (resto.size() > std::strlen(prefijo) && resto.rfind(prefijo, 0) == 0) {
+                mods |= mod;
+                resto.erase(0, std::strlen(prefijo));
+                otro = true;
+            }
+    }
     QWidget* ventana = VentanaDeEntrada();
     if (ventana == nullptr)
         return false;

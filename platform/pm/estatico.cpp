@@ -84,6 +84,7 @@ void PmEstaticoTexto(Ventana* v)
         break;
     default:
         static_cast<QLabel*>(w)->setText(TextoEtiqueta(v, static_cast<QLabel*>(w)));
+        PmEstaticoAjustarFuente(v);
         break;
     }
     w->setAccessibleName(Clase(v) == SS_ICON ? QString() : PmTextoSinMarca(v->texto));
@@ -96,6 +97,23 @@ void PmEstaticoAutoTamano(Ventana* v)
     v->cy = fm.height();
     v->cxAvisado = v->cx;
     v->cyAvisado = v->cy;
+}
+
+// A face larger than the one the template was drawn with would cut the
+// text: the size comes down until the text fits the control.
+void PmEstaticoAjustarFuente(Ventana* v)
+{
+    if (v->fuente.empty() || Clase(v) != SS_TEXT || v->cx <= 0)
+        return;
+    QFont f = PmFuenteDe(v->fuente);
+    QString texto = PmTextoSinMarca(v->texto);
+    auto cabe = [&] {
+        QFontMetrics fm(f);
+        return fm.horizontalAdvance(texto) <= v->cx && fm.height() <= v->cy;
+    };
+    while (f.pointSize() > 6 && !cabe())
+        f.setPointSize(f.pointSize() - 1);
+    v->widget->setFont(f);
 }
 
 void PmEstaticoColor(Ventana* v)

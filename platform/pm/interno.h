@@ -126,6 +126,7 @@ void PmBotonTexto(Ventana* v);                     // a button shows its text
 void PmEstaticoTexto(Ventana* v);
 void PmEstaticoAutoTamano(Ventana* v);             // SS_AUTOSIZE: fits the text
 void PmEstaticoColor(Ventana* v);
+void PmEstaticoAjustarFuente(Ventana* v);          // a template's font, cut down to fit the control
 bool PmEsBotonPulsable(Ventana* v);                // a push button
 QChar PmMnemonico(const std::string& texto);       // the letter after "~", or a null QChar
 void PmAplicarPresentacion(Ventana* v);            // colour and font of the entry on its widget

@@ -16,14 +16,17 @@ QFont PmFuenteDe(const std::string& nombreTamano)
     std::string nombre = punto == std::string::npos ? nombreTamano : nombreTamano.substr(punto + 1);
     QFont f;
     auto contiene = [&](const char* s) { return nombre.find(s) != std::string::npos; };
+    // Faces with the metrics of the original ones first, where installed.
     if (contiene("Tms") || contiene("Times") || contiene("Roman")) {
-        f.setFamilies({QStringLiteral("Serif"), QStringLiteral("DejaVu Serif")});
+        f.setFamilies({QStringLiteral("Nimbus Roman"), QStringLiteral("Liberation Serif"), QStringLiteral("Times"),
+                       QStringLiteral("Serif")});
         f.setStyleHint(QFont::Serif);
     } else if (contiene("Courier") || contiene("Mono")) {
-        f.setFamilies({QStringLiteral("Monospace"), QStringLiteral("DejaVu Sans Mono")});
+        f.setFamilies({QStringLiteral("Nimbus Mono PS"), QStringLiteral("Liberation Mono"), QStringLiteral("Monospace")});
         f.setStyleHint(QFont::Monospace);
     } else {
-        f.setFamilies({QStringLiteral("Sans Serif"), QStringLiteral("DejaVu Sans")});
+        f.setFamilies({QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Helvetica"),
+                       QStringLiteral("Sans Serif")});
         f.setStyleHint(QFont::SansSerif);
     }
     if (puntos > 0)
@@ -38,6 +41,7 @@ void PmAplicarPresentacion(Ventana* v)
     if (!v->fuente.empty())
         v->widget->setFont(PmFuenteDe(v->fuente));
     if (v->tipo == PM_ESTATICO) {
+        PmEstaticoAjustarFuente(v);
         PmEstaticoColor(v);
     } else if (v->colorFrente >= 0) {
         QPalette p = v->widget->palette();

@@ -11,7 +11,7 @@ falla() {
 }
 
 terminar_entorno() {
-    [ -n "${PID_FESTIN:-}" ] && kill -9 "$PID_FESTIN" 2>/dev/null
+    [ -n "${PID_FESTIN:-}" ] && { kill -9 "$PID_FESTIN"; wait "$PID_FESTIN"; } 2>/dev/null
     [ -n "${PID_XVFB:-}" ] && kill "$PID_XVFB" 2>/dev/null
     [ -n "${DIR_E2E:-}" ] && rm -rf "$DIR_E2E"
     return 0
@@ -33,9 +33,14 @@ iniciar_entorno() {
     export DISPLAY=":$(head -n1 "$DIR_E2E/pantalla")"
 }
 
-# Starts the program from its directory, today being HOY_E2E. Leaves PID_FESTIN.
+# Starts the program from its directory, today being HOY_E2E. Leaves PID_FESTIN,
+# the program's own process: the library is preloaded directly, since the
+# faketime command would run the program as its child, out of reach of kill.
 lanzar_festin() {
-    (cd "$DIR_E2E" && exec faketime -f "@$HOY_E2E" ./Festin "$@") >"$DIR_E2E/salida" 2>&1 &
+    local lib
+    lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 /usr/lib/faketime/libfaketime.so.1 2>/dev/null | head -n1)
+    [ -n "$lib" ] || falla "libfaketime is not installed"
+    (cd "$DIR_E2E" && LD_PRELOAD="$lib" FAKETIME="@$HOY_E2E" exec ./Festin "$@") >"$DIR_E2E/salida" 2>&1 &
     PID_FESTIN=$!
 }
 

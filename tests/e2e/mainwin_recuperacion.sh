@@ -16,8 +16,7 @@ escribir "Soto"
 teclas "$edicion" Return
 esperar_ventana '^Zevizovozi - \*Festin\.AGD$' >/dev/null
 esperar_largo "$DIR_E2E/Festin.TMP" 110
-kill -9 "$PID_FESTIN"
-wait "$PID_FESTIN" 2>/dev/null
+{ kill -9 "$PID_FESTIN"; wait "$PID_FESTIN"; } 2>/dev/null
 PID_FESTIN=
 [ -e "$DIR_E2E/Festin.AGD" ] && falla "the data file was written without saving"
 

@@ -1,0 +1,139 @@
+// The file dialog: its title, button, starting directory (the current one of
+// the drive named) and pattern (letter case aside); the chosen file comes back
+// fully qualified in drive form, in code page 850; a name without that form or
+// too long for the field is refused with a message and counts as cancelled.
+#include "platform/cp850.h"
+#include "platform/os/os.h"
+#include "platform/pm/pm.h"
+#include "platform/pm/pmauto.h"
+
+#include <QApplication>
+#include <QFileSystemModel>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+namespace {
+
+class PmArchivo : public ::testing::Test {
+protected:
+    std::string dir;
+    FILEDLG f;
+    void SetUp() override
+    {
+        WinInitialize(0);
+        PmAutoIniciar(3000);
+        char plantilla[] = "/tmp/pmarchivoXXXXXX";
+        dir = mkdtemp(plantilla);
+        std::ofstream(dir + "/chico.agd") << "x";
+        std::ofstream(dir + "/otro.txt") << "x";
+        ASSERT_TRUE(OsCambiarUnidad(2));
+        ASSERT_TRUE(OsCambiarDirectorio(("\\" + dir.substr(1)).c_str()));
+        std::memset(&f, 0, sizeof f);
+        f.cbSize = sizeof f;
+        f.fl = FDS_CENTER | FDS_OPEN_DIALOG;
+        f.pszTitle = const_cast<PSZ>("Abrir Archivo...");
+        f.pszOKButton = const_cast<PSZ>("Abrir");
+        f.pszIDrive = const_cast<PSZ>("C:");
+        std::strcpy(f.szFullFile, "*.AGD");
+    }
+    void TearDown() override
+    {
+        std::filesystem::remove_all(dir);
+        EXPECT_EQ(PmAutoPasosPendientes(), 0);
+        EXPECT_TRUE(PmAutoInesperadas().empty());
+        EXPECT_TRUE(PmAutoVentanasAbiertas().empty());
+    }
+    std::string Forma(const std::string& host)
+    {
+        std::string r = "C:" + host;
+        for (char& c : r)
+            if (c == '/')
+                c = '\\';
+        return r;
+    }
+};
+
+TEST_F(PmArchivo, TheDialogShowsTitleButtonDirectoryAndPattern)
+{
+    PmAutoCuandoAbra([this](HWND d) {
+        EXPECT_EQ(PmAutoArchivoTitulo(d), "Abrir Archivo...");
+        EXPECT_EQ(PmAutoArchivoBoton(d), "Abrir");
+        EXPECT_EQ(PmAutoArchivoDirectorio(d), dir);
+        EXPECT_EQ(PmAutoArchivoFiltro(d), "*.AGD");
+        PmAutoResponderArchivo(d, nullptr);
+    });
+    EXPECT_NE(WinFileDlg(HWND_DESKTOP, HWND_DESKTOP, &f), NULLHANDLE);
+    EXPECT_EQ(f.lReturn, DID_CANCEL);
+}
+
+TEST_F(PmArchivo, ThePatternMatchesWhateverTheLetterCase)
+{
+    QStringList mostrados;
+    int vueltas = 0;
+    std::function<void(HWND)> mirar = [&](HWND d) {
+        QFileSystemModel* modelo = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                if (auto* m = w->findChild<QFileSystemModel*>())
+                    modelo = m;
+        // The directory is read in the background: look again until it is there.
+        QModelIndex raiz = modelo != nullptr ? modelo->index(QString::fromStdString(dir)) : QModelIndex();
+        if ((!raiz.isValid() || modelo->rowCount(raiz) == 0) && ++vueltas < 300) {
+            PmAutoEnReposo(mirar);
+            return;
+        }
+        for (int i = 0; raiz.isValid() && i < modelo->rowCount(raiz); i++)
+            mostrados << modelo->index(i, 0, raiz).data().toString();
+        PmAutoResponderArchivo(d, nullptr);
+    };
+    PmAutoCuandoAbra(mirar);
+    WinFileDlg(HWND_DESKTOP, HWND_DESKTOP, &f);
+    EXPECT_EQ(mostrados, QStringList{"chico.agd"});
+}
+
+TEST_F(PmArchivo, TheChosenFileComesBackInDriveForm)
+{
+    struct Caso {
+        ULONG fl;
+        std::string nombre;   // an existing one is saved over without a question
+    };
+    for (Caso c : {Caso{FDS_CENTER | FDS_OPEN_DIALOG, "/nuevo.AGD"}, Caso{FDS_CENTER | FDS_SAVEAS_DIALOG, "/chico.agd"},
+                   Caso{FDS_CENTER | FDS_SAVEAS_DIALOG | FDS_ENABLEFILELB, "/Año.AGD"}}) {
+        f.fl = c.fl;
+        std::strcpy(f.szFullFile, "*.AGD");
+        std::string ruta = dir + c.nombre;
+        PmAutoCuandoAbra([&ruta](HWND d) { EXPECT_TRUE(PmAutoResponderArchivo(d, ruta.c_str())); });
+        EXPECT_NE(WinFileDlg(HWND_DESKTOP, HWND_DESKTOP, &f), NULLHANDLE);
+        EXPECT_EQ(f.lReturn, DID_OK) << c.nombre;
+        EXPECT_EQ(PmAutoUtf8(f.szFullFile), Forma(ruta)) << c.nombre;
+    }
+}
+
+TEST_F(PmArchivo, ANameWithoutCodePage850FormOrTooLongIsRefused)
+{
+    std::string largo = dir;
+    while (largo.size() < CCHMAXPATH)
+        largo += "/" + std::string(60, 'd');
+    std::filesystem::create_directories(largo);
+    for (std::string ruta : {dir + "/caro€.AGD", largo + "/x.AGD"}) {
+        std::strcpy(f.szFullFile, "*.AGD");
+        PmAutoCuandoAbra([&ruta](HWND d) { PmAutoResponderArchivo(d, ruta.c_str()); });
+        PmAutoCuandoAbra([](HWND caja) {
+            EXPECT_EQ(PmAutoTitulo(caja), "¡ATENCION!");
+            EXPECT_EQ(PmAutoCajaEstilo(caja), MB_OK | MB_ERROR);
+            PmAutoResponderCaja(caja, MBID_OK);
+        });
+        WinFileDlg(HWND_DESKTOP, HWND_DESKTOP, &f);
+        EXPECT_EQ(f.lReturn, DID_CANCEL) << ruta;
+        EXPECT_STREQ(f.szFullFile, "*.AGD") << ruta;
+    }
+}
+
+} // namespace

@@ -1,0 +1,215 @@
+// The built-in controls: list box messages and its horizontal scroll bar,
+// spin button limits and query, entry field limits and code page 850, window
+// texts across the layer's edge, self-sizing statics, dialog units.
+#include "platform/cp850.h"
+#include "platform/pm/pm.h"
+#include "platform/pm/pmauto.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+const DLGITEM_RC Items[] = {
+    {WC_FRAME, 40, "Controles", 10, 10, 160, 100, WS_VISIBLE | FS_DLGBORDER, FCF_TITLEBAR, -1, nullptr},
+    {WC_LISTBOX, 41, nullptr, 5, 40, 80, 50, WS_VISIBLE | WS_TABSTOP | LS_HORZSCROLL, 0, -1, nullptr},
+    {WC_LISTBOX, 42, nullptr, 90, 40, 60, 50, WS_VISIBLE | WS_TABSTOP, 0, -1, nullptr},
+    {WC_SPINBUTTON, 43, nullptr, 5, 20, 40, 12, WS_VISIBLE | WS_TABSTOP | SPBS_NUMERICONLY | SPBS_JUSTRIGHT, 0, -1,
+     nullptr},
+    {WC_ENTRYFIELD, 44, "", 50, 20, 100, 9, WS_VISIBLE | WS_TABSTOP | ES_MARGIN, 0, -1, nullptr},
+    {WC_BUTTON, 45, "~Aceptar", 5, 3, 40, 14, WS_VISIBLE | WS_TABSTOP | BS_DEFAULT, 0, -1, nullptr},
+};
+const DLGTEMPLATE_RC Plantillas[] = {{40, Items, 6}};
+const RECURSOS_RC Recursos = {nullptr, 0, nullptr, 0, nullptr, 0, Plantillas, 1};
+
+class PmControles : public ::testing::Test {
+protected:
+    HWND dlg = 0;
+    void SetUp() override
+    {
+        PmAutoFijarPantalla(800, 600);
+        WinInitialize(0);
+        PmAutoIniciar(3000);
+        dlg = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, WinDefDlgProc, PmAutoModulo(&Recursos), 40, nullptr);
+        ASSERT_NE(dlg, NULLHANDLE);
+    }
+    void TearDown() override
+    {
+        WinDestroyWindow(dlg);
+        EXPECT_EQ(PmAutoPasosPendientes(), 0);
+        EXPECT_TRUE(PmAutoInesperadas().empty());
+        EXPECT_TRUE(PmAutoVentanasAbiertas().empty());
+    }
+    LONG Enviar(ULONG id, ULONG msg, MPARAM mp1, MPARAM mp2)
+    {
+        return LONGFROMMR(WinSendDlgItemMsg(dlg, id, msg, mp1, mp2));
+    }
+    // Runs the steps inside the dialog's own modal loop.
+    void Correr()
+    {
+        PmAutoEnReposo([this](HWND) { WinDismissDlg(dlg, DID_OK); });
+        WinProcessDlg(dlg);
+    }
+};
+
+TEST_F(PmControles, TheListBoxInsertsDeletesCountsAndReturnsItsTexts)
+{
+    EXPECT_EQ(Enviar(41, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP("b")), 0);
+    EXPECT_EQ(Enviar(41, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP("d")), 1);
+    EXPECT_EQ(Enviar(41, LM_INSERTITEM, MPFROMSHORT(0), MPFROMP("a")), 0);
+    EXPECT_EQ(Enviar(41, LM_INSERTITEM, MPFROMSHORT(2), MPFROMP("Año"_850)), 2);
+    EXPECT_EQ(Enviar(41, LM_INSERTITEM, MPFROMSHORT(99), MPFROMP("e")), 4);   // past the end: appended
+    EXPECT_EQ(PmAutoItems(WinWindowFromID(dlg, 41)), (std::vector<std::string>{"a", "b", "Año", "d", "e"}));
+    EXPECT_EQ(Enviar(41, LM_QUERYITEMCOUNT, MPVOID, MPVOID), 5);
+    char texto[3];
+    EXPECT_EQ(Enviar(41, LM_QUERYITEMTEXT, MPFROM2SHORT(2, sizeof texto), MPFROMP(texto)), 2);   // cut, terminated
+    EXPECT_STREQ(texto, "A\xA4");
+    EXPECT_EQ(Enviar(41, LM_DELETEITEM, MPFROMSHORT(0), MPVOID), 4);
+    EXPECT_EQ(Enviar(41, LM_DELETEITEM, MPFROMSHORT(9), MPVOID), 4);   // no such item
+    EXPECT_EQ(Enviar(41, LM_QUERYITEMTEXT, MPFROM2SHORT(9, sizeof texto), MPFROMP(texto)), 0);
+    EXPECT_STREQ(texto, "");
+    Enviar(41, LM_DELETEALL, MPVOID, MPVOID);
+    EXPECT_EQ(Enviar(41, LM_QUERYITEMCOUNT, MPVOID, MPVOID), 0);
+}
+
+TEST_F(PmControles, AHorizontalScrollBarOnlyWithTheStyleAndALongLine)
+{
+    std::string largo(200, 'x');
+    for (ULONG id : {41, 42}) {
+        Enviar(id, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP("corto"));
+    }
+    bool conCorto = true, conLargo = false, sinEstilo = true;
+    PmAutoEnReposo([&](HWND) {
+        conCorto = PmAutoTieneScrollHorizontal(WinWindowFromID(dlg, 41));
+        for (ULONG id : {41, 42})
+            Enviar(id, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP(largo.c_str()));
+    });
+    PmAutoEnReposo([&](HWND) {
+        conLargo = PmAutoTieneScrollHorizontal(WinWindowFromID(dlg, 41));
+        sinEstilo = PmAutoTieneScrollHorizontal(WinWindowFromID(dlg, 42));
+    });
+    Correr();
+    EXPECT_FALSE(conCorto);
+    EXPECT_TRUE(conLargo);
+    EXPECT_FALSE(sinEstilo);
+}
+
+TEST_F(PmControles, TheSpinButtonKeepsItsLimitsAndReportsItsValue)
+{
+    Enviar(43, SPBM_SETLIMITS, MPFROMLONG(180), MPFROMLONG(1));
+    Enviar(43, SPBM_SETCURRENTVALUE, MPFROMLONG(7), MPVOID);
+    LONG valor = 0;
+    EXPECT_EQ(Enviar(43, SPBM_QUERYVALUE, MPFROMP(&valor), MPFROM2SHORT(0, SPBQ_UPDATEIFVALID)), TRUE);
+    EXPECT_EQ(valor, 7);
+    struct Caso {
+        LONG pedido, queda;
+    };
+    for (Caso c : {Caso{180, 180}, Caso{181, 180}, Caso{0, 1}, Caso{-5, 1}}) {
+        Enviar(43, SPBM_SETCURRENTVALUE, MPFROMLONG(c.pedido), MPVOID);
+        Enviar(43, SPBM_QUERYVALUE, MPFROMP(&valor), MPFROM2SHORT(0, SPBQ_UPDATEIFVALID));
+        EXPECT_EQ(valor, c.queda) << c.pedido;
+    }
+    // What a user types is read too, and kept within the limits.
+    struct Tecleo {
+        std::vector<const char*> teclas;
+        LONG valor;
+    };
+    const Tecleo tecleos[] = {
+        {{"9", "9", "9"}, 99},   // 999 does not fit: the last 9 is refused
+        {{"0"}, 1},              // 0 is corrected to the nearest limit
+    };
+    for (const Tecleo& t : tecleos) {
+        PmAutoEnReposo([this, &t](HWND) {
+            WinSetFocus(HWND_DESKTOP, WinWindowFromID(dlg, 43));
+            for (const char* k : {"End", "Backspace", "Backspace", "Backspace"})
+                PmAutoTecla(k);
+            for (const char* k : t.teclas)
+                PmAutoTecla(k);
+        });
+        Correr();
+        Enviar(43, SPBM_QUERYVALUE, MPFROMP(&valor), MPFROM2SHORT(0, SPBQ_UPDATEIFVALID));
+        EXPECT_EQ(valor, t.valor);
+    }
+}
+
+TEST_F(PmControles, TheEntryFieldTakesOnlyCodePage850AndAtMost32Characters)
+{
+    PmAutoEnReposo([this](HWND) { PmAutoEscribir(dlg, 44, "Ñandú€ 😀 ok"); });
+    Correr();
+    char texto[64];
+    EXPECT_EQ(WinQueryDlgItemText(dlg, 44, sizeof texto, texto), 9);
+    EXPECT_STREQ(texto, "Ñandú  ok"_850);   // the euro sign and the emoji have no form
+    std::string largo(40, 'a');
+    PmAutoEnReposo([&](HWND) { PmAutoEscribir(dlg, 44, largo.c_str()); });
+    Correr();
+    EXPECT_EQ(WinQueryDlgItemText(dlg, 44, sizeof texto, texto), 32);
+    WinSendDlgItemMsg(dlg, 44, EM_SETTEXTLIMIT, MPFROMSHORT(5), MPVOID);
+    PmAutoEnReposo([&](HWND) { PmAutoEscribir(dlg, 44, "abcdefgh"); });
+    Correr();
+    EXPECT_STREQ((WinQueryDlgItemText(dlg, 44, sizeof texto, texto), texto), "abcde");
+    EXPECT_EQ(WinQueryDlgItemText(dlg, 44, 3, texto), 2);   // the caller's buffer bounds the copy
+    EXPECT_STREQ(texto, "ab");
+}
+
+TEST_F(PmControles, TextsCrossTheLayerInCodePage850)
+{
+    EXPECT_EQ(static_cast<unsigned char>("á"_850[0]), 0xA0);
+    const char* texto = "Año ñandú ¡ATENCION! ¿Días?"_850;
+    WinSetDlgItemText(dlg, 44, texto);
+    EXPECT_EQ(PmAutoTextoItem(dlg, 44), "Año ñandú ¡ATENCION! ¿Días?");
+    char leido[64];
+    WinQueryDlgItemText(dlg, 44, sizeof leido, leido);
+    EXPECT_STREQ(leido, texto);
+    WinSetWindowText(dlg, "Edición"_850);
+    EXPECT_EQ(PmAutoTitulo(dlg), "Edición");
+    WinQueryWindowText(dlg, sizeof leido, leido);
+    EXPECT_STREQ(leido, "Edición"_850);
+    std::string cp850;
+    EXPECT_TRUE(PmAutoCp850("á", &cp850));
+    EXPECT_EQ(cp850, "\xA0");
+    EXPECT_FALSE(PmAutoCp850("€", &cp850));
+}
+
+TEST_F(PmControles, ASelfSizingStaticFitsItsText)
+{
+    HWND corto = WinCreateWindow(dlg, WC_STATIC, "Edad:", WS_VISIBLE | SS_TEXT | SS_AUTOSIZE, 0, 0, -1, -1, dlg,
+                                 HWND_TOP, 0, nullptr, nullptr);
+    HWND largo = WinCreateWindow(dlg, WC_STATIC, "Nacimiento:", WS_VISIBLE | SS_TEXT | SS_AUTOSIZE, 0, 0, -1, -1,
+                                 dlg, HWND_TOP, 0, nullptr, nullptr);
+    SWP a, b;
+    WinQueryWindowPos(corto, &a);
+    WinQueryWindowPos(largo, &b);
+    EXPECT_GT(a.cx, 10);
+    EXPECT_GT(b.cx, a.cx);
+    EXPECT_GT(a.cy, 5);
+    EXPECT_EQ(a.cy, b.cy);
+}
+
+TEST_F(PmControles, DialogUnitsAreQuartersAndEighthsOfTheDefaultFont)
+{
+    LONG bx = 0, by = 0;
+    PmAutoBaseDialogo(&bx, &by);
+    ASSERT_GT(bx, 0);
+    ASSERT_GT(by, 0);
+    SWP d, l, b;
+    WinQueryWindowPos(dlg, &d);
+    WinQueryWindowPos(WinWindowFromID(dlg, 41), &l);
+    WinQueryWindowPos(WinWindowFromID(dlg, 45), &b);
+    EXPECT_EQ(d.x, 10 * bx / 4);
+    EXPECT_EQ(d.y, 10 * by / 8);
+    EXPECT_EQ(d.cx, 160 * bx / 4);
+    EXPECT_EQ(d.cy, 100 * by / 8);
+    EXPECT_EQ(l.x, 5 * bx / 4);
+    EXPECT_EQ(l.y, 40 * by / 8);
+    EXPECT_EQ(l.cx, 80 * bx / 4);
+    EXPECT_EQ(l.cy, 50 * by / 8);
+    // The origin is flipped: the button 3 units above the bottom edge.
+    LONG x, y, cx, cy;
+    PmAutoGeometriaQt(WinWindowFromID(dlg, 45), &x, &y, &cx, &cy);
+    EXPECT_EQ(y, d.cy - b.y - b.cy);
+    PmAutoGeometriaQt(dlg, &x, &y, &cx, &cy);
+    EXPECT_EQ(y, 600 - d.y - d.cy);
+}
+
+} // namespace
