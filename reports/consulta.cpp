@@ -1,6 +1,6 @@
 // What the four report queries have in common: the frame around filling the
-// list (title, updates off, emptying, the saved cursor), the final date of a
-// range, the range and date tests, and the pieces of a line.
+// list (title, updates off, emptying, the saved cursor), the title and final
+// date of a range, the range and date tests, and the pieces of a line.
 #include "calendar/calendario.h"
 #include "calendar/textos.h"
 #include "platform/cp850.h"
@@ -22,6 +22,17 @@ HWND EmpezarConsulta(const char* Titulo)
         WinSendMsg(Lista, LM_DELETEITEM, MPFROMSHORT(0), MPVOID);
     FichaAnt = FichaActual;
     return Lista;
+}
+
+HWND EmpezarConsultaRango(const char* Prefijo, int Dias, const char* Union)
+{
+    CalcularFinal(Dias);
+    char Titulo[LARGO_TITULO];
+    CopiarTexto(Titulo, sizeof Titulo, Prefijo);
+    AgregarTexto(Titulo, sizeof Titulo, Fecha2Txt(DiaFestinDlg, MesFestinDlg, AnioFestinDlg).c);
+    AgregarTexto(Titulo, sizeof Titulo, Union);
+    AgregarTexto(Titulo, sizeof Titulo, Fecha2Txt(static_cast<char>(DiaFinal), MesFinal, AnioFinal).c);
+    return EmpezarConsulta(Titulo);
 }
 
 void AgregarLinea(HWND Lista, int Indice, const char* Linea)

@@ -37,6 +37,8 @@ int FestinAniosDia();
 int FestinAniosSemana();
 int FestinAniosMes();
 int FestinAniosProx(int Prox);
+// The query of the report kind in FestinParam (Prox: days of a next-days one).
+int ConsultarFestin(int Prox);
 
 // The days-count dialog, then the next-days report or the days error box.
 void PreguntarDiasProx();
@@ -53,6 +55,10 @@ MRESULT ProxFestinDlg(HWND hWnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 // FichaActual in FichaAnt; returns the list box.
 HWND EmpezarConsulta(const char* Titulo);
 void AgregarLinea(HWND Lista, int Indice, const char* Linea);
+// EmpezarConsulta for a range of Dias days from the reference date, after
+// CalcularFinal: the title is Prefijo, the reference date, Union and the
+// final date.
+HWND EmpezarConsultaRango(const char* Prefijo, int Dias, const char* Union);
 // Restores FichaActual and switches list updates on again.
 void TerminarConsulta(HWND Lista);
 

@@ -24,13 +24,7 @@ static int DiasHastaCumple(int Mes, int Dia)
 
 int FestinAniosProx(int Prox)
 {
-    CalcularFinal(Prox);
-    char Titulo[LARGO_TITULO];
-    CopiarTexto(Titulo, sizeof Titulo, "Zevizovozi entre los días "_850);
-    AgregarTexto(Titulo, sizeof Titulo, Fecha2Txt(DiaFestinDlg, MesFestinDlg, AnioFestinDlg).c);
-    AgregarTexto(Titulo, sizeof Titulo, " y ");
-    AgregarTexto(Titulo, sizeof Titulo, Fecha2Txt(static_cast<char>(DiaFinal), MesFinal, AnioFinal).c);
-    HWND Lista = EmpezarConsulta(Titulo);
+    HWND Lista = EmpezarConsultaRango("Zevizovozi entre los días "_850, Prox, " y ");
 
     int NroCump = 0;
     for (FichaActual = 0; FichaActual <= Regs; FichaActual++) {

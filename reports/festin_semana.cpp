@@ -10,13 +10,7 @@
 
 int FestinAniosSemana()
 {
-    CalcularFinal(6);
-    char Titulo[LARGO_TITULO];
-    CopiarTexto(Titulo, sizeof Titulo, "Zevizovozi de la Semana del "_850);
-    AgregarTexto(Titulo, sizeof Titulo, Fecha2Txt(DiaFestinDlg, MesFestinDlg, AnioFestinDlg).c);
-    AgregarTexto(Titulo, sizeof Titulo, " al ");
-    AgregarTexto(Titulo, sizeof Titulo, Fecha2Txt(static_cast<char>(DiaFinal), MesFinal, AnioFinal).c);
-    HWND Lista = EmpezarConsulta(Titulo);
+    HWND Lista = EmpezarConsultaRango("Zevizovozi de la Semana del "_850, 6, " al ");
 
     int NroCump = 0;
     for (FichaActual = 0; FichaActual <= Regs; FichaActual++) {

@@ -15,7 +15,7 @@ signed char DiaFestinDlg;
 signed char MesFestinDlg;
 int AnioFestinDlg;
 
-static int ConsultarFestin(int Prox)
+int ConsultarFestin(int Prox)
 {
     switch (FestinParam) {
     case IDM_FESTIN_DIA:

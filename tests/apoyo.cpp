@@ -2,6 +2,7 @@
 #include "tests/apoyo.h"
 
 #include "platform/cp850.h"
+#include "platform/os/os.h"
 #include "platform/pm/pmauto.h"
 #include "shell/arranque.h"
 #include "shell/cadenas.h"
@@ -10,10 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <system_error>
 #include <unistd.h>
 
 std::string FormaUnidad(const std::string& rutaHost)
@@ -24,12 +28,44 @@ std::string FormaUnidad(const std::string& rutaHost)
     return r;
 }
 
-std::string DirectorioDePrueba()
+namespace {
+
+// The scratch directories of this run; its destructor, when the program
+// ends, removes them so that /tmp does not fill up run after run.
+struct Borrador {
+    std::vector<std::string> directorios;
+    ~Borrador()
+    {
+        for (const std::string& d : directorios) {
+            std::error_code e;
+            std::filesystem::remove_all(d, e);
+        }
+    }
+};
+
+Borrador& ElBorrador()
+{
+    static Borrador b;
+    return b;
+}
+
+} // namespace
+
+std::string DirectorioVacio()
 {
     char plantilla[] = "/tmp/zevizovozi-XXXXXX";
     const char* dir = mkdtemp(plantilla);
     EXPECT_NE(dir, nullptr);
+    if (dir == nullptr)
+        return "";
+    ElBorrador().directorios.push_back(dir);
     EXPECT_EQ(chdir(dir), 0);
+    return dir;
+}
+
+std::string DirectorioDePrueba()
+{
+    std::string dir = DirectorioVacio();
     std::string unidad = FormaUnidad(dir);
     CopiarTexto(Drive, sizeof Drive, "C:");
     CopiarTexto(Path, sizeof Path, unidad.c_str() + 2);
@@ -38,6 +74,19 @@ std::string DirectorioDePrueba()
     CopiarTexto(NombArch, sizeof NombArch, "Festin");
     CopiarTexto(Extension, sizeof Extension, ".AGD");
     return dir;
+}
+
+void EnDirectorioVacio::SetUp()
+{
+    raiz = DirectorioVacio();
+    ASSERT_FALSE(raiz.empty());
+}
+
+void EnDirectorioVacio::TearDown()
+{
+    OsSinFallos();
+    std::filesystem::current_path("/");
+    std::filesystem::remove_all(raiz);
 }
 
 std::vector<unsigned char> LeerBytes(const std::string& rutaHost)
@@ -91,14 +140,48 @@ std::vector<unsigned char> Imagen(const std::vector<tFicha>& fichas)
     return r;
 }
 
-void LevantarVentanas(int dia, int mes, int anio, long cx, long cy)
+static void CopiarBytes(const char* texto, char* campo, std::size_t tam)
+{
+    std::memcpy(campo, texto, std::min(std::strlen(texto), tam));
+}
+
+void PonerFicha(int i, const char* nom, const char* ape, int dia, int mes, int anio)
+{
+    std::memset(&Ficha[i], 0, sizeof Ficha[i]);
+    CopiarBytes(nom, Ficha[i].Nom, sizeof Ficha[i].Nom);
+    CopiarBytes(ape, Ficha[i].Ape, sizeof Ficha[i].Ape);
+    Ficha[i].FDia = static_cast<signed char>(dia);
+    Ficha[i].FMes = static_cast<signed char>(mes);
+    Ficha[i].FAnio = anio;
+}
+
+void LlenarTabla(const std::vector<FichaPrueba>& fichas)
+{
+    std::memset(Ficha, 0, sizeof Ficha);
+    for (std::size_t i = 0; i < fichas.size() && i < MAXFICHAS; i++)
+        PonerFicha(static_cast<int>(i), fichas[i].nom, fichas[i].ape, fichas[i].dia, fichas[i].mes, fichas[i].anio);
+    Regs = static_cast<int>(fichas.size()) - 1;
+}
+
+void ResponderCaja(Caja* caja, ULONG mbid)
+{
+    PmAutoCuandoAbra([caja, mbid](HWND hwnd) {
+        caja->vista = true;
+        caja->texto = PmAutoCajaTexto(hwnd);
+        caja->titulo = PmAutoTitulo(hwnd);
+        caja->estilo = PmAutoCajaEstilo(hwnd);
+        PmAutoResponderCaja(hwnd, mbid);
+    });
+}
+
+void LevantarVentanas(int dia, int mes, int anio, long cx, long cy, int tiempoMaximoMs)
 {
     OsFijarHoy(dia, mes, anio);
     OsHoy(&Fecha);
     PmAutoFijarPantalla(cx, cy);
     ScreenSizeX = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN) + 2;
     ScreenSizeY = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
-    PmAutoIniciar();
+    PmAutoIniciar(tiempoMaximoMs);
     InicializarVentana();
 }
 
@@ -106,7 +189,7 @@ void BajarVentanas()
 {
     FinalizarVentana();
     EXPECT_EQ(PmAutoPasosPendientes(), 0);
-    EXPECT_TRUE(PmAutoInesperadas().empty());
+    EXPECT_TRUE(PmAutoInesperadas().empty()) << "first: " << PmAutoInesperadas().front();
     EXPECT_TRUE(PmAutoVentanasAbiertas().empty());
 }
 

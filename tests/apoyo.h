@@ -1,19 +1,36 @@
 // Shared fixtures of the tests: a scratch directory that stands in for the
 // program's own directory, data files written and read as bytes, records
-// made from readable texts, and the window side brought up headless.
+// made from readable texts, message boxes read and answered, and the window
+// side brought up headless.
 #pragma once
 
+#include "platform/pm/pm.h"
 #include "store/ficha.h"
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
-// Makes a new empty directory under /tmp, makes it current, and points the
-// file-location fields (program and data directory) at it, with the data
-// file "Festin.AGD". Returns its host path.
+// Makes a new empty directory under /tmp and makes it current; it is removed
+// with all it holds when the test program ends. Returns its host path, or ""
+// (and the test fails) when it cannot be made.
+std::string DirectorioVacio();
+// A DirectorioVacio that the file-location fields (program and data
+// directory) point at, with the data file "Festin.AGD". Returns its host path.
 std::string DirectorioDePrueba();
 // "C:\tmp\x" for "/tmp/x".
 std::string FormaUnidad(const std::string& rutaHost);
+
+// A test run in a fresh empty directory of its own (raiz, made current);
+// after it the injected faults are cleared and the directory is removed.
+class EnDirectorioVacio : public ::testing::Test {
+protected:
+    std::filesystem::path raiz;
+    void SetUp() override;
+    void TearDown() override;
+};
 
 std::vector<unsigned char> LeerBytes(const std::string& rutaHost);
 void EscribirBytes(const std::string& rutaHost, const std::vector<unsigned char>& bytes);
@@ -26,10 +43,34 @@ void CargarTabla(const std::vector<tFicha>& fichas);
 // The 72-byte images of records, one after another.
 std::vector<unsigned char> Imagen(const std::vector<tFicha>& fichas);
 
-// Today, the screen, the automation and the main frame (InicializarVentana),
-// as a run of the program has them before its switches.
-void LevantarVentanas(int dia, int mes, int anio, long cx = 1024, long cy = 768);
-// Destroys the frame and checks nothing was left open or unanswered.
+// Ficha[i] from names taken as bytes, unconverted (each cut to its field, its
+// NUL left out when it fills it) and a date; the rest of the record zero.
+void PonerFicha(int i, const char* nom, const char* ape, int dia, int mes, int anio);
+// A record written as bytes by PonerFicha.
+struct FichaPrueba {
+    const char* nom;
+    const char* ape;
+    int dia, mes, anio;
+};
+// Empties the table and puts these records into it in this order (Regs); the
+// cursor is left as it was.
+void LlenarTabla(const std::vector<FichaPrueba>& fichas);
+
+// A message box as a test saw it.
+struct Caja {
+    std::string texto, titulo;
+    ULONG estilo = 0;
+    bool vista = false;
+};
+// The next message box is read into *caja and answered with mbid.
+void ResponderCaja(Caja* caja, ULONG mbid);
+
+// Today, the screen, the automation (with its time-out for a step, 5000 ms
+// as PmAutoIniciar's own) and the main frame (InicializarVentana), as a run of
+// the program has them before its switches.
+void LevantarVentanas(int dia, int mes, int anio, long cx = 1024, long cy = 768, int tiempoMaximoMs = 5000);
+// Destroys the frame and checks no step is pending, no window went
+// unanswered and none was left open.
 void BajarVentanas();
 // A code page 850 text of the program as UTF-8, to compare with what a test reads.
 std::string Utf8(const char* cp850);

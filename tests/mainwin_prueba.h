@@ -13,20 +13,18 @@
 #include "shell/ventana.h"
 #include "store/ficha.h"
 #include "store/nombres.h"
+#include "tests/apoyo.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
-struct FichaPrueba {
-    const char* nom;
-    const char* ape;
-    int dia, mes, anio;
-};
+// Three records in date order, as most cases start from.
+inline const std::vector<FichaPrueba> Tres = {
+    {"Ana", "Rios", 5, 3, 1970}, {"Beto", "Paz", 9, 7, 1981}, {"Ciro", "Vega", 2, 11, 1990}};
 
 class PruebaVentana : public ::testing::Test {
 protected:
@@ -36,38 +34,16 @@ protected:
     // machine must not turn a slow window into a missing one.
     void Iniciar(LONG cx, LONG cy)
     {
-        PmAutoIniciar(15000);
-        OsFijarHoy(15, 6, 2024);
-        OsHoy(&Fecha);
-        PmAutoFijarPantalla(cx, cy);
-        ScreenSizeX = cx + 2;
-        ScreenSizeY = cy;
-
-        std::random_device azar;
-        dir = std::filesystem::temp_directory_path() / ("mainwin_" + std::to_string(azar()));
-        std::filesystem::create_directories(dir);
-        std::string enUnidad = dir.string();
-        for (char& c : enUnidad)
-            if (c == '/')
-                c = '\\';
-        CopiarTexto(Drive, sizeof Drive, "C:");
-        CopiarTexto(Path, sizeof Path, enUnidad.c_str());
-        CopiarTexto(DriveTemporal, sizeof DriveTemporal, "C:");
-        CopiarTexto(PathTemporal, sizeof PathTemporal, enUnidad.c_str());
+        dir = DirectorioDePrueba();
         CopiarTexto(NombArch, sizeof NombArch, "Agenda");
-        CopiarTexto(Extension, sizeof Extension, ".AGD");
         EntrarDirectorioTemporal();
-
-        InicializarVentana();
+        LevantarVentanas(15, 6, 2024, cx, cy, 15000);
         CerrarFestinDlg = 0;
     }
 
     void TearDown() override
     {
-        FinalizarVentana();
-        EXPECT_EQ(PmAutoPasosPendientes(), 0);
-        EXPECT_TRUE(PmAutoInesperadas().empty()) << "first: " << PmAutoInesperadas().front();
-        EXPECT_TRUE(PmAutoVentanasAbiertas().empty());
+        BajarVentanas();
         OsSinFallos();
         OsFijarHoy(0, 0, 0);
         std::error_code e;
@@ -76,15 +52,7 @@ protected:
 
     static void Llenar(const std::vector<FichaPrueba>& fichas)
     {
-        std::memset(Ficha, 0, sizeof Ficha);
-        for (std::size_t i = 0; i < fichas.size(); i++) {
-            CopiarTexto(Ficha[i].Nom, sizeof Ficha[i].Nom, fichas[i].nom);
-            CopiarTexto(Ficha[i].Ape, sizeof Ficha[i].Ape, fichas[i].ape);
-            Ficha[i].FDia = static_cast<signed char>(fichas[i].dia);
-            Ficha[i].FMes = static_cast<signed char>(fichas[i].mes);
-            Ficha[i].FAnio = fichas[i].anio;
-        }
-        Regs = static_cast<int>(fichas.size()) - 1;
+        LlenarTabla(fichas);
         FichaActual = 0;
         Modificado = 0;
     }

@@ -4,9 +4,6 @@
 
 namespace {
 
-const std::vector<FichaPrueba> Tres = {
-    {"Ana", "Rios", 5, 3, 1970}, {"Beto", "Paz", 9, 7, 1981}, {"Ciro", "Vega", 2, 11, 1990}};
-
 // Gives the keyboard back to the main window's current button, as after a
 // click on it, and presses a key there.
 void Pulsar(const char* tecla)

@@ -7,9 +7,6 @@
 
 namespace {
 
-const std::vector<FichaPrueba> Tres = {
-    {"Ana", "Rios", 5, 3, 1970}, {"Beto", "Paz", 9, 7, 1981}, {"Ciro", "Vega", 2, 11, 1990}};
-
 // ------------------------------------------------------------- placement
 
 struct Pantalla {

@@ -1,44 +1,25 @@
 // Binary files by bare name in the current directory, and the faults that
 // tests inject into them.
 #include "platform/os/os.h"
+#include "tests/apoyo.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
-class OsArchivos : public ::testing::Test {
+class OsArchivos : public EnDirectorioVacio {
 protected:
-    fs::path raiz;
-    void SetUp() override
-    {
-        char plantilla[] = "/tmp/os_arch_XXXXXX";
-        ASSERT_NE(mkdtemp(plantilla), nullptr);
-        raiz = plantilla;
-        fs::current_path(raiz);
-    }
-    void TearDown() override
-    {
-        OsSinFallos();
-        fs::current_path("/");
-        fs::remove_all(raiz);
-    }
     static std::string Contenido(const fs::path& p)
     {
-        std::ifstream f(p, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(f), {});
+        std::vector<unsigned char> b = LeerBytes(p);
+        return std::string(b.begin(), b.end());
     }
-    static void Escribir(const fs::path& p, const std::string& s)
-    {
-        std::ofstream(p, std::ios::binary) << s;
-    }
+    static void Escribir(const fs::path& p, const std::string& s) { EscribirBytes(p, {s.begin(), s.end()}); }
     // Writes s to a new file by the os layer; the result of the close.
     static bool EscribirOs(const char* nombre, const std::string& s, bool* escrito = nullptr)
     {

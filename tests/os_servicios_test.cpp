@@ -1,10 +1,10 @@
 // The base services: today's date, the program's own file, host text, drives
 // and current directories, with names crossing the host boundary.
 #include "platform/os/os.h"
+#include "tests/apoyo.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -52,12 +52,7 @@ TEST(OsArchivoPrograma, EsElEjecutableEnFormaDeUnidad)
 {
     char buf[512];
     ASSERT_TRUE(OsArchivoPrograma(buf, sizeof buf));
-    std::string host = fs::canonical("/proc/self/exe").string();
-    std::string esperado = "C:" + host;
-    for (char& c : esperado)
-        if (c == '/')
-            c = '\\';
-    EXPECT_EQ(esperado, buf);
+    EXPECT_EQ(FormaUnidad(fs::canonical("/proc/self/exe")), buf);
     char corto[8];
     EXPECT_FALSE(OsArchivoPrograma(corto, sizeof corto));
     EXPECT_STREQ("", corto);
@@ -75,32 +70,10 @@ TEST(OsTextoDesdeHost, ConvierteA850ORehusa)
     EXPECT_TRUE(OsTextoDesdeHost("0123456789abcde", buf, sizeof buf));
 }
 
-// Each case starts in a fresh host directory of its own.
-class OsDirectorios : public ::testing::Test {
+// Each case starts in a fresh host directory of its own; FormaUnidad gives
+// a host directory as OsDirectorioActual does.
+class OsDirectorios : public EnDirectorioVacio {
 protected:
-    fs::path raiz;
-    void SetUp() override
-    {
-        char plantilla[] = "/tmp/os_dir_XXXXXX";
-        ASSERT_NE(mkdtemp(plantilla), nullptr);
-        raiz = plantilla;
-        fs::current_path(raiz);
-    }
-    void TearDown() override
-    {
-        OsSinFallos();
-        fs::current_path("/");
-        fs::remove_all(raiz);
-    }
-    // The drive form of a host directory, as OsDirectorioActual gives it.
-    static std::string FormaUnidad(const fs::path& host)
-    {
-        std::string s = "C:" + host.string();
-        for (char& c : s)
-            if (c == '/')
-                c = '\\';
-        return s;
-    }
     static std::string Actual()
     {
         char buf[512];

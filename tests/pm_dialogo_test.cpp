@@ -31,8 +31,17 @@ const DLGITEM_RC Items30[] = {
     {WC_STATIC, 31, "Texto", 5, 25, 60, 8, WS_VISIBLE | SS_TEXT, 0, -1, nullptr},
     {WC_BUTTON, 32, "~Cerrar", 5, 3, 30, 14, WS_VISIBLE | WS_TABSTOP, 0, -1, nullptr},
 };
-const DLGTEMPLATE_RC Plantillas[] = {{10, Items10, 4}, {20, Items20, 4}, {30, Items30, 3}};
-const RECURSOS_RC Recursos = {nullptr, 0, nullptr, 0, nullptr, 0, Plantillas, 3};
+// Dialog 60: spin buttons named by the labels on their left.
+const DLGITEM_RC Items60[] = {
+    {WC_FRAME, 60, "Fecha", 0, 0, 120, 40, FS_DLGBORDER, FCF_TITLEBAR, -1, nullptr},
+    {WC_SPINBUTTON, 61, nullptr, 20, 20, 24, 12, WS_VISIBLE | WS_TABSTOP, 0, -1, nullptr},
+    {WC_SPINBUTTON, 62, nullptr, 70, 20, 24, 12, WS_VISIBLE | WS_TABSTOP, 0, -1, nullptr},
+    {WC_STATIC, 63, "D\xA1" "a", 2, 22, 16, 8, WS_VISIBLE | SS_TEXT, 0, -1, nullptr},
+    {WC_STATIC, 64, "Mes", 50, 22, 16, 8, WS_VISIBLE | SS_TEXT, 0, -1, nullptr},
+    {WC_BUTTON, 65, "~Aceptar", 20, 3, 40, 14, WS_VISIBLE | WS_TABSTOP, 0, -1, nullptr},
+};
+const DLGTEMPLATE_RC Plantillas[] = {{10, Items10, 4}, {20, Items20, 4}, {30, Items30, 3}, {60, Items60, 6}};
+const RECURSOS_RC Recursos = {nullptr, 0, nullptr, 0, nullptr, 0, Plantillas, 4};
 
 std::vector<ULONG> Comandos;   // the WM_COMMAND ids the dialog procedure saw
 bool VisibleAlIniciar = true;
@@ -127,6 +136,36 @@ TEST_F(PmDialogo, AltAndTheLetterPressesTheButton)
     EXPECT_EQ(Correr(10), 13u);
 }
 
+TEST_F(PmDialogo, TabAndShiftTabMoveAmongTheTabStops)
+{
+    std::vector<ULONG> focos;
+    PmAutoCuandoAbra([&focos](HWND dlg) {
+        for (const char* tecla : {"Tab", "Tab", "Shift+Tab"}) {
+            PmAutoTecla(tecla);
+            focos.push_back(PmAutoIdVentana(PmAutoFoco()));
+        }
+        WinDismissDlg(dlg, DID_OK);
+    });
+    Correr(10);
+    EXPECT_EQ(focos, (std::vector<ULONG>{12, 13, 12}));
+    EXPECT_TRUE(Comandos.empty());
+}
+
+TEST_F(PmDialogo, TheArrowsOnAButtonMoveToTheNextTabStop)
+{
+    ULONG despues = 0;
+    PmAutoCuandoAbra([](HWND dlg) {
+        WinSetFocus(HWND_DESKTOP, WinWindowFromID(dlg, 13));
+        PmAutoTecla("Right");
+    });
+    PmAutoEnReposo([&despues](HWND dlg) {
+        despues = PmAutoIdVentana(PmAutoFoco());
+        WinDismissDlg(dlg, DID_OK);
+    });
+    Correr(10);
+    EXPECT_EQ(despues, 11u);   // past the last one, round to the first
+}
+
 TEST_F(PmDialogo, DestroyingTheDialogInsideItsLoopEndsIt)
 {
     PmAutoCuandoAbra([](HWND dlg) { WinDestroyWindow(dlg); });
@@ -164,6 +203,17 @@ TEST_F(PmDialogo, InitDlgComesWithEveryItemAndBeforeTheDialogIsShown)
         EXPECT_FALSE(VisibleAlIniciar);
         EXPECT_TRUE(HijoAlIniciar);
     }
+}
+
+TEST_F(PmDialogo, EveryControlHasTheNameAScreenReaderAnnounces)
+{
+    HWND dlg = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, Proc, modulo, 60, nullptr);
+    EXPECT_EQ(PmAutoNombreAccesible(dlg), "Fecha");
+    EXPECT_EQ(PmAutoNombreAccesible(WinWindowFromID(dlg, 61)), "Día");
+    EXPECT_EQ(PmAutoNombreAccesible(WinWindowFromID(dlg, 62)), "Mes");
+    EXPECT_EQ(PmAutoNombreAccesible(WinWindowFromID(dlg, 64)), "Mes");
+    EXPECT_EQ(PmAutoNombreAccesible(WinWindowFromID(dlg, 65)), "Aceptar");
+    WinDestroyWindow(dlg);
 }
 
 TEST_F(PmDialogo, AnIdWithoutTemplateGivesNoWindow)

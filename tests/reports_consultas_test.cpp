@@ -7,6 +7,8 @@
 #include "shell/arranque.h"
 #include "shell/ventana.h"
 #include "store/ficha.h"
+#include "tests/apoyo.h"
+#include "tests/reports_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +18,6 @@
 #include <vector>
 
 namespace {
-
-struct Persona {
-    const char* nom;
-    const char* ape;
-    int dia, mes, anio;
-};
 
 struct Dia {
     int dia, mes, anio;
@@ -33,57 +29,23 @@ struct Caso {
     Dia hoy;
     Dia referencia;
     int prox;          // days of a next-days report
-    std::vector<Persona> fichas;
+    std::vector<FichaPrueba> fichas;
     std::string titulo;
     std::vector<std::string> lineas;
 };
 
-void LlenarTabla(const std::vector<Persona>& fichas)
-{
-    std::memset(Ficha, 0, sizeof Ficha);
-    for (std::size_t i = 0; i < fichas.size(); i++) {
-        std::strcpy(Ficha[i].Nom, fichas[i].nom);
-        std::strcpy(Ficha[i].Ape, fichas[i].ape);
-        Ficha[i].FDia = static_cast<signed char>(fichas[i].dia);
-        Ficha[i].FMes = static_cast<signed char>(fichas[i].mes);
-        Ficha[i].FAnio = fichas[i].anio;
-    }
-    Regs = static_cast<int>(fichas.size()) - 1;
-}
-
-int Consultar(int tipo, int prox)
-{
-    switch (tipo) {
-    case IDM_FESTIN_DIA:
-        return FestinAniosDia();
-    case IDM_FESTIN_SEMANA:
-        return FestinAniosSemana();
-    case IDM_FESTIN_MES:
-        return FestinAniosMes();
-    default:
-        return FestinAniosProx(prox);
-    }
-}
-
-class Consultas : public ::testing::Test {
+class Consultas : public VentanaDeReporte {
 protected:
     void SetUp() override
     {
-        PmAutoIniciar();
         PmAutoFijarPantalla(1024, 768);
-        InicializarVentana();
-        hwndFestinDlg = WinLoadDlg(HWND_DESKTOP, hwndClient, FestinDlgProc, NULLHANDLE, IDD_FESTIN, nullptr);
-        ASSERT_NE(hwndFestinDlg, NULLHANDLE);
+        VentanaDeReporte::SetUp();
     }
     void TearDown() override
     {
-        WinDestroyWindow(hwndFestinDlg);
-        FinalizarVentana();
-        EXPECT_TRUE(PmAutoVentanasAbiertas().empty());
+        VentanaDeReporte::TearDown();
         EXPECT_TRUE(PmAutoInesperadas().empty());
     }
-
-    std::vector<std::string> Lineas() { return PmAutoItems(WinWindowFromID(hwndFestinDlg, IDC_FESTIN_LISTA)); }
 
     // Runs a case and checks everything the query promises.
     void Correr(const Caso& c)
@@ -96,12 +58,9 @@ protected:
         std::memcpy(antes, Ficha, sizeof Ficha);
         FichaActual = Regs >= 0 ? Regs / 2 : -1;
         int actual = FichaActual;
-        FestinParam = c.tipo;
-        DiaFestinDlg = static_cast<signed char>(c.referencia.dia);
-        MesFestinDlg = static_cast<signed char>(c.referencia.mes);
-        AnioFestinDlg = c.referencia.anio;
+        Referencia(c.tipo, c.referencia.dia, c.referencia.mes, c.referencia.anio);
 
-        int n = Consultar(c.tipo, c.prox);
+        int n = ConsultarFestin(c.prox);
 
         EXPECT_EQ(PmAutoTitulo(hwndFestinDlg), c.titulo);
         EXPECT_EQ(Lineas(), c.lineas);
@@ -116,7 +75,7 @@ protected:
     }
 };
 
-const std::vector<Persona> TresDel5DeMarzo = {
+const std::vector<FichaPrueba> TresDel5DeMarzo = {
     {"Ana", "Sur", 5, 3, 1960}, {"Luis", "Norte", 5, 3, 1995}, {"Sol", "Este", 5, 3, 1996}};
 
 const Caso CasosDia[] = {
@@ -145,10 +104,10 @@ const Caso CasosDia[] = {
      "Zevizovozi del Día 05/03/1996", {"Ana Sur festin 36 años"}},
 };
 
-const std::vector<Persona> CuatroDeMarzo = {{"Ana", "Sur", 4, 3, 1960},
-                                            {"Luis", "Norte", 5, 3, 1995},
-                                            {"Sol", "Este", 20, 3, 1996},
-                                            {"Eva", "Oeste", 31, 3, 1970}};
+const std::vector<FichaPrueba> CuatroDeMarzo = {{"Ana", "Sur", 4, 3, 1960},
+                                                 {"Luis", "Norte", 5, 3, 1995},
+                                                 {"Sol", "Este", 20, 3, 1996},
+                                                 {"Eva", "Oeste", 31, 3, 1970}};
 
 const Caso CasosMes[] = {
     {"tabla vacía", IDM_FESTIN_MES, {5, 3, 1996}, {1, 3, 1996}, 0, {}, "Zevizovozi del Mes de Marzo de 1996", {}},

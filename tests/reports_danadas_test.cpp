@@ -7,6 +7,8 @@
 #include "shell/arranque.h"
 #include "shell/ventana.h"
 #include "store/ficha.h"
+#include "tests/apoyo.h"
+#include "tests/reports_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -17,37 +19,27 @@
 
 namespace {
 
-void Poner(int i, const char* nom, const char* ape, int dia, int mes, int anio)
-{
-    std::memset(&Ficha[i], 0, sizeof Ficha[i]);
-    std::strncpy(Ficha[i].Nom, nom, sizeof Ficha[i].Nom);
-    std::strncpy(Ficha[i].Ape, ape, sizeof Ficha[i].Ape);
-    Ficha[i].FDia = static_cast<signed char>(dia);
-    Ficha[i].FMes = static_cast<signed char>(mes);
-    Ficha[i].FAnio = anio;
-}
-
 // Valid records among damaged ones; the day and month reports stop at the
 // first later month, so the months above 12 stand last.
 void TablaDanada()
 {
     int i = 0;
-    Poner(i++, "Mal", "Uno", 5, -1, 1960);
-    Poner(i++, "Mal", "Dos", -128, -128, 1960);
-    Poner(i++, "Ana", "Sur", 5, 3, 1960);
-    Poner(i++, "Mal", "Tres", 0, 3, 1960);
-    Poner(i++, "Mal", "Cuatro", 32, 3, 1960);
-    Poner(i++, "Mal", "Cinco", 127, 3, 1960);
-    Poner(i++, "Mal", "Seis", -1, 3, INT_MIN);
-    Poner(i++, "Eva", "Oeste", 30, 3, INT_MIN);
-    Poner(i++, "Paz", "Centro", 31, 3, INT_MAX);
-    Poner(i, "", "", 31, 3, 1960);
+    PonerFicha(i++, "Mal", "Uno", 5, -1, 1960);
+    PonerFicha(i++, "Mal", "Dos", -128, -128, 1960);
+    PonerFicha(i++, "Ana", "Sur", 5, 3, 1960);
+    PonerFicha(i++, "Mal", "Tres", 0, 3, 1960);
+    PonerFicha(i++, "Mal", "Cuatro", 32, 3, 1960);
+    PonerFicha(i++, "Mal", "Cinco", 127, 3, 1960);
+    PonerFicha(i++, "Mal", "Seis", -1, 3, INT_MIN);
+    PonerFicha(i++, "Eva", "Oeste", 30, 3, INT_MIN);
+    PonerFicha(i++, "Paz", "Centro", 31, 3, INT_MAX);
+    PonerFicha(i, "", "", 31, 3, 1960);
     std::memset(Ficha[i].Nom, 'A', sizeof Ficha[i].Nom);   // 33 bytes, no NUL
     std::memset(Ficha[i].Ape, 'B', sizeof Ficha[i].Ape);
     i++;
-    Poner(i++, "Mal", "Siete", 30, 2, 1960);
-    Poner(i++, "Mal", "Ocho", 5, 13, 1960);
-    Poner(i++, "Mal", "Nueve", 5, 127, 1960);
+    PonerFicha(i++, "Mal", "Siete", 30, 2, 1960);
+    PonerFicha(i++, "Mal", "Ocho", 5, 13, 1960);
+    PonerFicha(i++, "Mal", "Nueve", 5, 127, 1960);
     Regs = i - 1;
 }
 
@@ -80,44 +72,7 @@ const Caso Casos[] = {
     {"próximos días entre años", IDM_FESTIN_PROX, 20, 11, 1996, 20, 11, 1996, 60, {}},
 };
 
-int Consultar(int tipo, int prox)
-{
-    switch (tipo) {
-    case IDM_FESTIN_DIA:
-        return FestinAniosDia();
-    case IDM_FESTIN_SEMANA:
-        return FestinAniosSemana();
-    case IDM_FESTIN_MES:
-        return FestinAniosMes();
-    default:
-        return FestinAniosProx(prox);
-    }
-}
-
-class Danadas : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        PmAutoIniciar();
-        InicializarVentana();
-        hwndFestinDlg = WinLoadDlg(HWND_DESKTOP, hwndClient, FestinDlgProc, NULLHANDLE, IDD_FESTIN, nullptr);
-        ASSERT_NE(hwndFestinDlg, NULLHANDLE);
-    }
-    void TearDown() override
-    {
-        WinDestroyWindow(hwndFestinDlg);
-        FinalizarVentana();
-        EXPECT_TRUE(PmAutoVentanasAbiertas().empty());
-    }
-    void Referencia(int tipo, int dia, int mes, int anio)
-    {
-        FestinParam = tipo;
-        DiaFestinDlg = static_cast<signed char>(dia);
-        MesFestinDlg = static_cast<signed char>(mes);
-        AnioFestinDlg = anio;
-    }
-    std::vector<std::string> Lineas() { return PmAutoItems(WinWindowFromID(hwndFestinDlg, IDC_FESTIN_LISTA)); }
-};
+class Danadas : public VentanaDeReporte {};
 
 } // namespace
 
@@ -129,7 +84,7 @@ TEST_F(Danadas, CadaConsultaListaSoloLasFechasDelCalendario)
         OsFijarHoy(c.hoyDia, c.hoyMes, c.hoyAnio);
         OsHoy(&Fecha);
         Referencia(c.tipo, c.dia, c.mes, c.anio);
-        EXPECT_EQ(Consultar(c.tipo, c.prox), static_cast<int>(c.lineas.size()));
+        EXPECT_EQ(ConsultarFestin(c.prox), static_cast<int>(c.lineas.size()));
         EXPECT_EQ(Lineas(), c.lineas);
     }
 }
@@ -156,12 +111,12 @@ TEST_F(Danadas, NingunParDeBytesSeLista)
         for (; n < MAXFICHAS && par < 256 * 256; n++, par++) {
             int dia = static_cast<signed char>(par & 0xFF), mes = static_cast<signed char>(par >> 8);
             bool valida = mes >= 1 && mes <= 12 && dia >= 1 && dia <= Dias[mes];
-            Poner(n, valida ? "Bien" : "Mal", "", dia, mes, 1960);
+            PonerFicha(n, valida ? "Bien" : "Mal", "", dia, mes, 1960);
         }
         Regs = n - 1;
         for (const Consulta& c : consultas) {
             Referencia(c.tipo, c.dia, c.mes, c.anio);
-            int lineas = Consultar(c.tipo, c.prox);
+            int lineas = ConsultarFestin(c.prox);
             std::vector<std::string> items = Lineas();
             ASSERT_EQ(lineas, static_cast<int>(items.size()));
             for (const std::string& l : items)

@@ -9,31 +9,17 @@
 #include "shell/arranque.h"
 #include "shell/ventana.h"
 #include "store/ficha.h"
+#include "tests/apoyo.h"
+#include "tests/reports_prueba.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace {
-
-void UnaPersona(int i, const char* nom, const char* ape, int dia, int mes, int anio)
-{
-    std::memset(&Ficha[i], 0, sizeof Ficha[i]);
-    std::strcpy(Ficha[i].Nom, nom);
-    std::strcpy(Ficha[i].Ape, ape);
-    Ficha[i].FDia = static_cast<signed char>(dia);
-    Ficha[i].FMes = static_cast<signed char>(mes);
-    Ficha[i].FAnio = anio;
-}
-
-std::vector<std::string> Lineas(HWND dlg)
-{
-    return PmAutoItems(WinWindowFromID(dlg, IDC_FESTIN_LISTA));
-}
 
 // Presses a button of the open report window and, once the command it posts
 // has been handled, checks the title and, when given, the lines.
@@ -66,13 +52,7 @@ protected:
         FichaActual = -1;
         CerrarFestinDlg = 1;
     }
-    void TearDown() override
-    {
-        EXPECT_EQ(PmAutoPasosPendientes(), 0);
-        EXPECT_TRUE(PmAutoInesperadas().empty());
-        FinalizarVentana();
-        EXPECT_TRUE(PmAutoVentanasAbiertas().empty());
-    }
+    void TearDown() override { BajarVentanas(); }
 
     void Hoy(int dia, int mes, int anio)
     {
@@ -108,9 +88,9 @@ protected:
 TEST_F(VentanaFestin, DelDiaSeMuestraYNavegaPorDias)
 {
     Hoy(1, 3, 1996);
-    UnaPersona(0, "Ana", "Sur", 29, 2, 1960);
-    UnaPersona(1, "Luis", "Norte", 1, 3, 1990);
-    UnaPersona(2, "Sol", "Este", 1, 3, 1996);
+    PonerFicha(0, "Ana", "Sur", 29, 2, 1960);
+    PonerFicha(1, "Luis", "Norte", 1, 3, 1990);
+    PonerFicha(2, "Sol", "Este", 1, 3, 1996);
     Regs = 2;
     FichaActual = 1;
     PmAutoCuandoAbra([](HWND dlg) {
@@ -139,7 +119,7 @@ TEST_F(VentanaFestin, DelDiaSeMuestraYNavegaPorDias)
 TEST_F(VentanaFestin, DeLaSemanaEmpiezaElDomingoYNavegaPorSemanas)
 {
     Hoy(2, 1, 1997);   // a Thursday
-    UnaPersona(0, "Eva", "Oeste", 2, 1, 1970);
+    PonerFicha(0, "Eva", "Oeste", 2, 1, 1970);
     Regs = 0;
     PmAutoCuandoAbra([](HWND dlg) {
         ComprobarMientrasSeMuestra(dlg);
@@ -157,8 +137,8 @@ TEST_F(VentanaFestin, DeLaSemanaEmpiezaElDomingoYNavegaPorSemanas)
 TEST_F(VentanaFestin, DelMesNavegaPorMesesEntreAnios)
 {
     Hoy(5, 12, 1996);
-    UnaPersona(0, "Eva", "Oeste", 3, 1, 1970);
-    UnaPersona(1, "Ana", "Sur", 24, 12, 1960);
+    PonerFicha(0, "Eva", "Oeste", 3, 1, 1970);
+    PonerFicha(1, "Ana", "Sur", 24, 12, 1960);
     Regs = 1;
     PmAutoCuandoAbra([](HWND dlg) {
         ComprobarMientrasSeMuestra(dlg);
@@ -176,8 +156,8 @@ TEST_F(VentanaFestin, DelMesNavegaPorMesesEntreAnios)
 TEST_F(VentanaFestin, DeLosProximosDiasSoloTieneCerrar)
 {
     Hoy(20, 11, 1996);
-    UnaPersona(0, "Eva", "Oeste", 10, 1, 1970);
-    UnaPersona(1, "Ana", "Sur", 21, 11, 1960);
+    PonerFicha(0, "Eva", "Oeste", 10, 1, 1970);
+    PonerFicha(1, "Ana", "Sur", 21, 11, 1960);
     Regs = 1;
     PmAutoCuandoAbra([](HWND dlg) {
         ComprobarMientrasSeMuestra(dlg);
@@ -198,7 +178,7 @@ TEST_F(VentanaFestin, DeLosProximosDiasSoloTieneCerrar)
 TEST_F(VentanaFestin, ReporteVacioSegunCerrarFestinDlg)
 {
     Hoy(5, 3, 1996);
-    UnaPersona(0, "Ana", "Sur", 10, 8, 1960);
+    PonerFicha(0, "Ana", "Sur", 10, 8, 1960);
     Regs = 0;
     struct Caso {
         std::function<void()> abrir;

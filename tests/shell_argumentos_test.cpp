@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,13 @@ struct Corrida {
     char andarIngreso;
     char cerrarFestinDlg;
 };
+
+// Shows a case as its command line.
+void PrintTo(const Corrida& c, std::ostream* os)
+{
+    for (const std::string& a : c.args)
+        *os << a << ' ';
+}
 
 class Interruptores : public ::testing::TestWithParam<Corrida> {};
 
@@ -149,41 +157,32 @@ TEST(Avisos, AyudaYErrorDeDiasConSuTextoYEstilo)
 {
     DirectorioDePrueba();
     LevantarVentanas(5, 3, 1996);
-    std::string texto;
-    ULONG estilo = 0;
-    PmAutoCuandoAbra([&](HWND h) {
-        texto = PmAutoCajaTexto(h);
-        estilo = PmAutoCajaEstilo(h);
-        PmAutoResponderCaja(h, MBID_OK);
-    });
+    Caja ayuda, error;
+    ResponderCaja(&ayuda, MBID_OK);
     MostrarAyuda();
-    EXPECT_EQ(estilo, MB_OK);
-    EXPECT_EQ(texto, "La sintaxis es la siguiente:\n"
-                     "Festin [/F:NombArch.Ext] [/V:x]\n"
-                     "        [/P:xx] [/D] [/S] [/M] [/?]\n"
-                     "\n"
-                     "  /F:NombArch.Ext : para utilizar el\n"
-                     "                      archivo NombArch.Ext\n"
-                     "  /V:x : Si x es S fuerza la aparición de\n"
-                     "         la ventana de información.\n"
-                     "         Si x es N y no hay información la\n"
-                     "         ventana no aparece (por omisión).\n"
-                     "  /P:xx : para los festinaños de los\n"
-                     "          proximos xx días.\n"
-                     "  /D : para los festinaños del dia.\n"
-                     "  /S : para los festinaños de la semana.\n"
-                     "  /M : para los festinaños del mes.\n"
-                     "  /? : Para ver esta pantalla.\n"
-                     "\n"
-                     "Ejecute Festin sin parámetros para ingresar en la pantalla principal.");
+    EXPECT_EQ(ayuda.estilo, MB_OK);
+    EXPECT_EQ(ayuda.texto, "La sintaxis es la siguiente:\n"
+                           "Festin [/F:NombArch.Ext] [/V:x]\n"
+                           "        [/P:xx] [/D] [/S] [/M] [/?]\n"
+                           "\n"
+                           "  /F:NombArch.Ext : para utilizar el\n"
+                           "                      archivo NombArch.Ext\n"
+                           "  /V:x : Si x es S fuerza la aparición de\n"
+                           "         la ventana de información.\n"
+                           "         Si x es N y no hay información la\n"
+                           "         ventana no aparece (por omisión).\n"
+                           "  /P:xx : para los festinaños de los\n"
+                           "          proximos xx días.\n"
+                           "  /D : para los festinaños del dia.\n"
+                           "  /S : para los festinaños de la semana.\n"
+                           "  /M : para los festinaños del mes.\n"
+                           "  /? : Para ver esta pantalla.\n"
+                           "\n"
+                           "Ejecute Festin sin parámetros para ingresar en la pantalla principal.");
 
-    PmAutoCuandoAbra([&](HWND h) {
-        texto = PmAutoCajaTexto(h);
-        estilo = PmAutoCajaEstilo(h);
-        PmAutoResponderCaja(h, MBID_OK);
-    });
+    ResponderCaja(&error, MBID_OK);
     AplicarArgumento("/P:500");
-    EXPECT_EQ(estilo, MB_OK | MB_ERROR);
-    EXPECT_EQ(texto, "La cantidad de días no es válida.\nSolo se aceptan valores entre 1 y 180.");
+    EXPECT_EQ(error.estilo, MB_OK | MB_ERROR);
+    EXPECT_EQ(error.texto, "La cantidad de días no es válida.\nSolo se aceptan valores entre 1 y 180.");
     BajarVentanas();
 }

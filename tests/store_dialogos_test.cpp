@@ -10,6 +10,7 @@
 #include "store/nombres.h"
 #include "store/temporal.h"
 #include "tests/apoyo.h"
+#include "tests/store_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -20,26 +21,8 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-typedef std::vector<unsigned char> Bytes;
 
 namespace {
-
-struct Caja {
-    std::string texto, titulo;
-    ULONG estilo = 0;
-    bool vista = false;
-};
-
-void ResponderCaja(Caja* caja, ULONG mbid)
-{
-    PmAutoCuandoAbra([caja, mbid](HWND hwnd) {
-        caja->vista = true;
-        caja->texto = PmAutoCajaTexto(hwnd);
-        caja->titulo = PmAutoTitulo(hwnd);
-        caja->estilo = PmAutoCajaEstilo(hwnd);
-        PmAutoResponderCaja(hwnd, mbid);
-    });
-}
 
 struct DialogoVisto {
     std::string titulo, boton, directorio, filtro;
@@ -68,33 +51,17 @@ const std::string Pregunta =
 
 // A run with unsaved changes: the data file holds the old records, the table
 // and the temporary copy the new ones.
-class GuardarPrueba : public ::testing::Test {
+class GuardarPrueba : public PruebaAlmacen {
 protected:
-    std::string dir;
     Bytes copia;
     void SetUp() override
     {
-        dir = DirectorioDePrueba();
-        LevantarVentanas(5, 3, 1996);
+        PruebaAlmacen::SetUp();
         EscribirBytes(Datos(), Imagen(Viejas));
         CargarTabla(Nuevas);
         Modificado = 1;
         ASSERT_TRUE(GuardarTemp());
         copia = LeerBytes(Copia());
-    }
-    void TearDown() override
-    {
-        OsSinFallos();
-        BajarVentanas();
-    }
-    std::string Datos() const { return dir + "/Festin.AGD"; }
-    std::string Copia() const { return dir + "/Festin.TMP"; }
-    std::set<std::string> Archivos() const
-    {
-        std::set<std::string> r;
-        for (const auto& e : fs::directory_iterator(dir))
-            r.insert(e.path().filename().string());
-        return r;
     }
     void Anonimo() { CopiarTexto(NombArch, sizeof NombArch, "Anonimo"); }
 };

@@ -6,6 +6,7 @@
 #include "store/ficha.h"
 #include "store/nombres.h"
 #include "tests/apoyo.h"
+#include "tests/store_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -16,49 +17,10 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-typedef std::vector<unsigned char> Bytes;
 
 namespace {
 
-struct Caja {
-    std::string texto, titulo;
-    ULONG estilo = 0;
-};
-
-// The next message box is read into *caja and answered with mbid.
-void ResponderCaja(Caja* caja, ULONG mbid)
-{
-    PmAutoCuandoAbra([caja, mbid](HWND hwnd) {
-        caja->texto = PmAutoCajaTexto(hwnd);
-        caja->titulo = PmAutoTitulo(hwnd);
-        caja->estilo = PmAutoCajaEstilo(hwnd);
-        PmAutoResponderCaja(hwnd, mbid);
-    });
-}
-
-class DatosPrueba : public ::testing::Test {
-protected:
-    std::string dir;
-    void SetUp() override
-    {
-        dir = DirectorioDePrueba();
-        LevantarVentanas(5, 3, 1996);
-    }
-    void TearDown() override
-    {
-        OsSinFallos();
-        BajarVentanas();
-    }
-    std::string Datos() const { return dir + "/Festin.AGD"; }
-    std::string Copia() const { return dir + "/Festin.TMP"; }
-    std::set<std::string> Archivos() const
-    {
-        std::set<std::string> r;
-        for (const auto& e : fs::directory_iterator(dir))
-            r.insert(e.path().filename().string());
-        return r;
-    }
-};
+class DatosPrueba : public PruebaAlmacen {};
 
 // n records with distinct contents, and bytes after the NULs that mean nothing
 // but must come back unchanged.

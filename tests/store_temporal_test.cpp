@@ -8,6 +8,7 @@
 #include "store/nombres.h"
 #include "store/temporal.h"
 #include "tests/apoyo.h"
+#include "tests/store_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -16,32 +17,13 @@
 #include <string>
 #include <vector>
 
-typedef std::vector<unsigned char> Bytes;
-
 namespace {
-
-struct Caja {
-    std::string texto, titulo;
-    ULONG estilo = 0;
-    bool vista = false;
-};
-
-void ResponderCaja(Caja* caja, ULONG mbid)
-{
-    PmAutoCuandoAbra([caja, mbid](HWND hwnd) {
-        caja->vista = true;
-        caja->texto = PmAutoCajaTexto(hwnd);
-        caja->titulo = PmAutoTitulo(hwnd);
-        caja->estilo = PmAutoCajaEstilo(hwnd);
-        PmAutoResponderCaja(hwnd, mbid);
-    });
-}
 
 const std::vector<tFicha> Dos = {Persona("Ana", "Gómez", 3, 1, 1970), Persona("Luis", "Peña", 9, 7, 1985)};
 
 // The bytes of a copy as the program writes it: the two whole name fields,
 // then the records.
-Bytes Copia(const char (&nomb)[33], const char (&ext)[5], const Bytes& registros)
+Bytes BytesDeCopia(const char (&nomb)[33], const char (&ext)[5], const Bytes& registros)
 {
     Bytes r(38 + registros.size());
     std::memcpy(r.data(), nomb, 33);
@@ -57,21 +39,7 @@ const std::string UltimaParte =
     " (debidas a Ediciones, Nuevas fichas o fichas Borradas)\n\n¿Desea seguir editando este archivo?\n\n"
     "(Si no continúa editando, perderá las modificaciones definitivamente)";
 
-class CopiaPrueba : public ::testing::Test {
-protected:
-    std::string dir;
-    void SetUp() override
-    {
-        dir = DirectorioDePrueba();
-        LevantarVentanas(5, 3, 1996);
-    }
-    void TearDown() override
-    {
-        OsSinFallos();
-        BajarVentanas();
-    }
-    std::string RutaCopia() const { return dir + "/Festin.TMP"; }
-};
+class CopiaPrueba : public PruebaAlmacen {};
 
 } // namespace
 
@@ -83,11 +51,11 @@ TEST_F(CopiaPrueba, CamposDeNombreEnterosYLuegoLasFichas)
     std::memcpy(Extension, ".AGD", 5);
     CargarTabla(Dos);
     ASSERT_TRUE(GuardarTemp());
-    EXPECT_EQ(Copia(NombArch, Extension, Imagen(Dos)), LeerBytes(RutaCopia()));
+    EXPECT_EQ(BytesDeCopia(NombArch, Extension, Imagen(Dos)), LeerBytes(Copia()));
 
     CargarTabla({});
     ASSERT_TRUE(GuardarTemp());
-    EXPECT_EQ(38u, LeerBytes(RutaCopia()).size());
+    EXPECT_EQ(38u, LeerBytes(Copia()).size());
     EXPECT_EQ(0, Modificado);
 }
 
@@ -104,7 +72,7 @@ TEST_F(CopiaPrueba, CopiaQueNoSeEscribeSeAvisaYLaTablaQueda)
         EXPECT_EQ("¡ATENCION!", caja.titulo);
         EXPECT_EQ(MB_OK | MB_ERROR, caja.estilo);
         EXPECT_NE(std::string::npos, caja.texto.find("copia")) << caja.texto;
-        EXPECT_FALSE(Existe(RutaCopia())) << op;   // no half-written copy to offer later
+        EXPECT_FALSE(Existe(Copia())) << op;   // no half-written copy to offer later
         EXPECT_EQ(1, Regs);
         EXPECT_EQ(0, std::memcmp(Ficha, Imagen(Dos).data(), 2 * 72));
     }
@@ -121,7 +89,7 @@ TEST_F(CopiaPrueba, SinCopiaNoHayPregunta)
 TEST_F(CopiaPrueba, SiTomaLasFichasYElNombreDeLaCopia)
 {
     char nomb[33] = "AGENDA", ext[5] = ".AGD";
-    EscribirBytes(RutaCopia(), Copia(nomb, ext, Imagen(Dos)));
+    EscribirBytes(Copia(), BytesDeCopia(nomb, ext, Imagen(Dos)));
     CargarTabla({Persona("Otro", "Más", 1, 1, 1900)});
     CopiarTexto(Path, sizeof Path, "\\datos\\de\\esta\\vez");
     Caja caja;
@@ -138,13 +106,13 @@ TEST_F(CopiaPrueba, SiTomaLasFichasYElNombreDeLaCopia)
     EXPECT_STREQ(".AGD", Extension);
     EXPECT_STREQ("\\datos\\de\\esta\\vez", Path);   // the directory is this start's
     EXPECT_EQ("Zevizovozi - *AGENDA.AGD", PmAutoTitulo(hwndFrame));
-    EXPECT_FALSE(Existe(RutaCopia()));
+    EXPECT_FALSE(Existe(Copia()));
 }
 
 TEST_F(CopiaPrueba, NoConservaLaTablaYBorraLaCopia)
 {
     char nomb[33] = "AGENDA", ext[5] = ".AGD";
-    EscribirBytes(RutaCopia(), Copia(nomb, ext, Imagen(Dos)));
+    EscribirBytes(Copia(), BytesDeCopia(nomb, ext, Imagen(Dos)));
     CargarTabla({Persona("Otro", "Más", 1, 1, 1900)});
     Caja caja;
     ResponderCaja(&caja, MBID_NO);
@@ -154,7 +122,7 @@ TEST_F(CopiaPrueba, NoConservaLaTablaYBorraLaCopia)
     EXPECT_STREQ("Otro", Ficha[0].Nom);
     EXPECT_EQ(0, Modificado);
     EXPECT_STREQ("Festin", NombArch);
-    EXPECT_FALSE(Existe(RutaCopia()));
+    EXPECT_FALSE(Existe(Copia()));
 }
 
 TEST_F(CopiaPrueba, CopiasRecuperadasDeTodaForma)
@@ -174,14 +142,14 @@ TEST_F(CopiaPrueba, CopiasRecuperadasDeTodaForma)
         const char* extension;
         bool avisoDeMas;
     } casos[] = {
-        {"empty", Copia(agenda, agd, {}), -1, "AGENDA", ".AGD", false},
-        {"partial record", Copia(agenda, agd, parcial), 0, "AGENDA", ".AGD", false},
-        {"names without NUL", Copia(sinFin, extSinFin, Imagen(Dos)), 1, "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA",
+        {"empty", BytesDeCopia(agenda, agd, {}), -1, "AGENDA", ".AGD", false},
+        {"partial record", BytesDeCopia(agenda, agd, parcial), 0, "AGENDA", ".AGD", false},
+        {"names without NUL", BytesDeCopia(sinFin, extSinFin, Imagen(Dos)), 1, "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA",
          "BBBB", false},
-        {"more than the table", Copia(agenda, agd, muchos), 451, "AGENDA", ".AGD", true},
+        {"more than the table", BytesDeCopia(agenda, agd, muchos), 451, "AGENDA", ".AGD", true},
     };
     for (const auto& c : casos) {
-        EscribirBytes(RutaCopia(), c.copia);
+        EscribirBytes(Copia(), c.copia);
         CargarTabla(Dos);
         Modificado = 0;
         Caja caja, aviso;
@@ -199,7 +167,7 @@ TEST_F(CopiaPrueba, CopiasRecuperadasDeTodaForma)
         if (c.avisoDeMas) {
             EXPECT_NE(std::string::npos, aviso.texto.find("452")) << aviso.texto;
         }
-        EXPECT_FALSE(Existe(RutaCopia())) << c.caso;
+        EXPECT_FALSE(Existe(Copia())) << c.caso;
         EXPECT_EQ(0, PmAutoPasosPendientes()) << c.caso;
     }
 }
@@ -207,25 +175,25 @@ TEST_F(CopiaPrueba, CopiasRecuperadasDeTodaForma)
 TEST_F(CopiaPrueba, CopiaMasCortaQueSusNombresSeBorraSinPreguntar)
 {
     for (std::size_t largo : {0u, 20u, 37u}) {
-        EscribirBytes(RutaCopia(), Bytes(largo, 'A'));
+        EscribirBytes(Copia(), Bytes(largo, 'A'));
         CargarTabla(Dos);
         RevisarTmp();   // a box would be unexpected: BajarVentanas checks
         EXPECT_EQ(1, Regs) << largo;
         EXPECT_EQ(0, Modificado) << largo;
         EXPECT_STREQ("Festin", NombArch) << largo;
-        EXPECT_FALSE(Existe(RutaCopia())) << largo;
+        EXPECT_FALSE(Existe(Copia())) << largo;
     }
 }
 
 TEST_F(CopiaPrueba, SoloSeBorraEnElDirectorioTemporal)
 {
-    EscribirBytes(RutaCopia(), Bytes(38, 0));
+    EscribirBytes(Copia(), Bytes(38, 0));
     BorrarTemp();
-    EXPECT_FALSE(Existe(RutaCopia()));
+    EXPECT_FALSE(Existe(Copia()));
     BorrarTemp();   // nothing there: no effect
 
-    EscribirBytes(RutaCopia(), Bytes(38, 0));
+    EscribirBytes(Copia(), Bytes(38, 0));
     CopiarTexto(PathTemporal, sizeof PathTemporal, "\\no\\existe");
     BorrarTemp();   // the copy of the current directory is not ours
-    EXPECT_TRUE(Existe(RutaCopia()));
+    EXPECT_TRUE(Existe(Copia()));
 }

@@ -91,12 +91,16 @@ protected:
         case QEvent::ShortcutOverride:
         case QEvent::KeyPress:
             return Tecla(o, static_cast<QKeyEvent*>(e));
-        default:
+        case QEvent::Close:
+        case QEvent::Paint:
+        case QEvent::Resize:
+        case QEvent::Move:
+        case QEvent::WindowStateChange:
             break;
-        }
-        if (!o->isWidgetType())
+        default:
             return false;
-        Ventana* v = PmVentanaDeObjeto(o);
+        }
+        Ventana* v = o->isWidgetType() ? PmVentanaDeObjeto(o) : nullptr;
         if (v == nullptr || v->widget.data() != o)
             return false;
         bool superior = v->padre == HWND_DESKTOP && (v->tipo == PM_MARCO || v->tipo == PM_CLIENTE);
@@ -110,16 +114,13 @@ protected:
             return true;
         case QEvent::Paint:
             return v->tipo == PM_CLIENTE && Pintar(v, static_cast<QPaintEvent*>(e));
-        case QEvent::Resize:
-        case QEvent::Move:
-            if (superior && e->spontaneous() && v->widget->isVisible() && !v->widget->isMinimized())
-                PmGeometriaDesdeQt(v, v->widget->geometry());
-            return false;
         case QEvent::WindowStateChange:
             if (superior && PmMapeada(v))
                 v->minimizada = v->widget->isMinimized();
             return false;
-        default:
+        default:   // moved or sized by the user or the window manager
+            if (superior && e->spontaneous() && v->widget->isVisible() && !v->widget->isMinimized())
+                PmGeometriaDesdeQt(v, v->widget->geometry());
             return false;
         }
     }

@@ -98,6 +98,12 @@ ULONG PmAutoIdVentana(HWND hwnd)
     return v != nullptr ? v->id : 0;
 }
 
+std::string PmAutoNombreAccesible(HWND hwnd)
+{
+    Ventana* v = PmVentana(hwnd);
+    return v != nullptr && v->widget ? Utf8(v->widget->accessibleName()) : "";
+}
+
 bool PmAutoVisible(HWND hwnd)
 {
     Ventana* v = PmVentana(hwnd);

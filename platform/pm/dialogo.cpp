@@ -50,29 +50,43 @@ HWND PrimerFoco(HWND dlg)
     return defecto != 0 ? defecto : primero;
 }
 
-// A label's mnemonic moves the focus to the next control that takes it; a
-// control without text is read out by the label on its left.
-void EnlazarEtiquetas(HWND dlg)
+bool EsEtiqueta(const Ventana* v)
 {
-    std::vector<HWND> hijos = PmHijos(dlg);
+    return v->tipo == PM_ESTATICO && (v->estilo & 0x1F) == SS_TEXT;
+}
+
+// A label's mnemonic moves the focus to the next control that takes it.
+void EnlazarMnemonicos(const std::vector<HWND>& hijos)
+{
     for (std::size_t i = 0; i < hijos.size(); i++) {
         Ventana* l = PmVentana(hijos[i]);
-        if (l->tipo != PM_ESTATICO || (l->estilo & 0x1F) != SS_TEXT)
+        if (!EsEtiqueta(l) || !(l->estilo & DT_MNEMONIC) || l->texto.find('~') == std::string::npos)
             continue;
-        if ((l->estilo & DT_MNEMONIC) && l->texto.find('~') != std::string::npos)
-            for (std::size_t j = i + 1; j < hijos.size(); j++)
-                if (Ventana* c = PmVentana(hijos[j]); TabStop(c)) {
-                    static_cast<QLabel*>(l->widget.data())->setBuddy(c->widget);
-                    PmEstaticoTexto(l);
-                    break;
-                }
-        for (HWND h : hijos) {
-            Ventana* c = PmVentana(h);
-            bool sinTexto = c->tipo == PM_ENTRADA || c->tipo == PM_SPIN || c->tipo == PM_LISTA;
+        for (std::size_t j = i + 1; j < hijos.size(); j++)
+            if (Ventana* c = PmVentana(hijos[j]); TabStop(c)) {
+                static_cast<QLabel*>(l->widget.data())->setBuddy(c->widget);
+                PmEstaticoTexto(l);
+                break;
+            }
+    }
+}
+
+// A control without text of its own is read out by the nearest label on its left.
+void NombrarPorEtiquetas(const std::vector<HWND>& hijos)
+{
+    for (HWND h : hijos) {
+        Ventana* c = PmVentana(h);
+        if (c->tipo != PM_ENTRADA && c->tipo != PM_SPIN && c->tipo != PM_LISTA)
+            continue;
+        Ventana* mejor = nullptr;
+        for (HWND e : hijos) {
+            Ventana* l = PmVentana(e);
             bool mismaFila = l->y < c->y + c->cy && c->y < l->y + l->cy;
-            if (sinTexto && mismaFila && l->x + l->cx <= c->x && c->widget->accessibleName().isEmpty())
-                c->widget->setAccessibleName(PmTextoSinMarca(l->texto));
+            if (EsEtiqueta(l) && mismaFila && l->x + l->cx <= c->x && (mejor == nullptr || l->x > mejor->x))
+                mejor = l;
         }
+        if (mejor != nullptr)
+            c->widget->setAccessibleName(PmTextoSinMarca(mejor->texto));
     }
 }
 
@@ -211,10 +225,12 @@ HWND PmLoadDlg(const RECURSOS_RC* programa, HWND, HWND dueno, PFNWP proc, HMODUL
             PmAplicarPresentacion(c);
         }
     }
-    EnlazarEtiquetas(dlg);
+    std::vector<HWND> hijos = PmHijos(dlg);
+    EnlazarMnemonicos(hijos);
+    NombrarPorEtiquetas(hijos);
     HWND foco = PrimerFoco(dlg);
     if (foco != 0)
-        PmVentana(foco)->widget->setFocus(Qt::OtherFocusReason);
+        WinSetFocus(HWND_DESKTOP, foco);
     WinSendMsg(dlg, WM_INITDLG, MPFROMLONG(foco), MPFROMP(datos));
     if ((d = PmVentana(dlg)) == nullptr)
         return NULLHANDLE;

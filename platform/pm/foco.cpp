@@ -13,6 +13,8 @@ BOOL WinSetFocus(HWND, HWND hwnd)
     QWidget* arriba = v->widget->window();
     if (arriba->isVisible() && !arriba->isActiveWindow())
         PmActivar(arriba);
+    // The program moves the focus for the keyboard: Qt shows it as it does after Tab.
+    arriba->setAttribute(Qt::WA_KeyboardFocusChange);
     v->widget->setFocus(Qt::OtherFocusReason);
     return TRUE;
 }

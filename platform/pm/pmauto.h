@@ -50,6 +50,7 @@ LONG PmAutoValorSpin(HWND spin);
 HWND PmAutoFoco();                                    // the window with the keyboard focus
 HWND PmAutoActiva();                                  // the active top-level window
 ULONG PmAutoIdVentana(HWND hwnd);
+std::string PmAutoNombreAccesible(HWND hwnd);         // what a screen reader announces for it
 bool PmAutoVisible(HWND hwnd);                        // shown (and, for a frame, mapped)
 bool PmAutoMinimizada(HWND frame);
 bool PmAutoEnListaVentanas(HWND frame);               // its window-list entry is visible

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 QString PmDe850(const std::string& s)

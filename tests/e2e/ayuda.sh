@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
 # Festin /? shows the help box; Enter closes it and the program ends with 0.
 source "$(dirname "$0")/lib/comun.bash"
-preparar "$1"
+preparar "${1:-}"
 
 arrancar "" /?
-id=$(esperar_ventana "Ayuda de Parámetros") || falla "no apareció la ayuda"
+id=$(esperar_ventana "Ayuda de Parámetros") || falla "the help box did not appear"
 tecla "$id" Return
-estado=$(esperar_fin 10) || falla "el programa no terminó tras cerrar la ayuda"
-[ "$estado" = 0 ] || falla "estado de salida $estado"
-echo "ayuda: bien"
+esperar_fin_bien "after the help box" 10
+echo "ayuda: OK"

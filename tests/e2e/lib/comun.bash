@@ -1,89 +1,298 @@
-# Shared by the end-to-end scripts: a private X server, a scratch copy of the
-# program (its data file and temporary copy live beside it), waiting for
-# windows, and failing with a message. Source it, then call preparar "$1".
+# Shared by the end-to-end scripts (sourced, not run): a private X server,
+# session bus and accessibility bus; a scratch copy of the program, whose
+# data file and temporary copy live beside it; today's date set by
+# libfaketime; windows found by title, keys sent to them, read through AT-SPI;
+# the end of the program and its exit status; failing with a message.
+#
+#   source "$(dirname "$0")/lib/comun.bash"; preparar "${1:-}"
+#   escribir_fichas "$DIR/Festin.AGD" "Ana|Sur|5|3|1960" ...
+#   arrancar "1996-03-05 12:00:00" /V:S /D      # "" for the real date
+#   id=$(esperar_ventana '^Zevizovozi del Día') || falla "no day report"
+#   comprobar_lista "day" "Zevizovozi del Día 05/03/1996" "line 1
+#   line 2"
+#   tecla "$id" Return
+#   esperar_fin_bien "day"                       # or esperar_fin; $ESTADO
+#
+# esperar_ventana, leer_lista and leer_textos print their result, so they are
+# called inside $(...) and return non-zero when it cannot be had. The others
+# change the script's own state (PROG_PID, ESTADO) or stop it, and must be
+# called directly.
 
 set -u
 
+E2E_LIB=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# Debian's own interpreter, which has the AT-SPI bindings; the python3 first
+# on PATH may be another one without them.
+PYTHON=/usr/bin/python3
+HOY_E2E="2024-06-15 12:00:00"
+DIR=""
+PROG_PID=""
+XVFB_PID=""
+ESTADO=""
+
+# falla <message>: says what failed, with the windows on screen, a
+# screenshot and the program's output, and ends the script with 1.
 falla() {
-  echo "FALLA: $*" >&2
-  [ -n "${DISPLAY:-}" ] && command -v import >/dev/null && import -display "$DISPLAY" -window root "$DIR/pantalla.png" 2>/dev/null && echo "captura: $DIR/pantalla.png" >&2
+  echo "FAIL: $*" >&2
+  if [ "$BASHPID" != "$$" ]; then
+    exit 1   # inside $(...): the caller's "|| falla" reports it
+  fi
+  if [ -n "${DISPLAY:-}" ]; then
+    echo "windows shown: $(titulos)" >&2
+    if command -v import >/dev/null; then
+      local captura="${TMPDIR:-/tmp}/zevizovozi-e2e-$(basename "$0" .sh)-$$.png"
+      import -display "$DISPLAY" -window root "$captura" 2>/dev/null && echo "screenshot: $captura" >&2
+    fi
+  fi
+  if [ -s "$DIR/salida.log" ]; then
+    echo "program output (last lines):" >&2
+    tail -n 20 "$DIR/salida.log" >&2
+  fi
   exit 1
 }
 
-# preparar <Festin>: DIR (scratch directory with the program as $DIR/Festin)
-# and DISPLAY (a fresh Xvfb); both go away when the script ends.
+# Functions that set the script's variables do nothing useful in a subshell.
+fuera_de_subshell() {
+  [ "$BASHPID" = "$$" ] || { echo "FAIL: $1 must not be called inside \$(...)" >&2; exit 1; }
+}
+
+# preparar <Festin>: first runs the script again under a session bus of its
+# own (dbus-run-session), then gives DIR (a scratch directory holding the
+# program as $DIR/Festin, its data file being $DIR/Festin.AGD), DISPLAY (a
+# fresh Xvfb, its number chosen by the server) and the accessibility bus. All
+# of it goes away when the script ends.
 preparar() {
-  local programa=$1
-  DIR=$(mktemp -d /tmp/zevizovozi-e2e-XXXXXX)
-  cp "$programa" "$DIR/Festin"
-  local n
-  for n in $(seq 0 40); do
-    local d=$(( 100 + (RANDOM % 800) ))
-    [ -e "/tmp/.X11-unix/X$d" ] || [ -e "/tmp/.X$d-lock" ] && continue
-    Xvfb ":$d" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-    XVFB_PID=$!
-    export DISPLAY=":$d"
-    for _ in $(seq 1 50); do
-      xdpyinfo >/dev/null 2>&1 && break
-      sleep 0.1
-    done
-    xdpyinfo >/dev/null 2>&1 && break
-    kill "$XVFB_PID" 2>/dev/null
-  done
-  xdpyinfo >/dev/null 2>&1 || falla "Xvfb no arrancó"
-  unset QT_QPA_PLATFORM
+  local programa=${1:-}
+  fuera_de_subshell preparar
+  case ${ZEVIZOVOZI_E2E_BUS:-} in
+    "")
+      command -v dbus-run-session >/dev/null || falla "dbus-run-session is not installed"
+      # The bus daemons and the services they start chatter on stdout and
+      # stderr; the script takes its own back from fds 3 and 4.
+      ZEVIZOVOZI_E2E_BUS=1 exec dbus-run-session -- bash "$0" "$programa" 3>&1 4>&2 >/dev/null 2>&1
+      ;;
+    1)
+      exec 1>&3 2>&4 3>&- 4>&-
+      export ZEVIZOVOZI_E2E_BUS=2   # a script run from this one shares the bus
+      ;;
+  esac
+  [ -n "$programa" ] && [ -x "$programa" ] || falla "usage: bash $(basename "$0") <path to Festin> (got '$programa')"
+  [ -x "$PYTHON" ] || falla "$PYTHON is not there"
+  FAKETIME_LIB=$(ls /usr/lib/*/faketime/libfaketime.so.1 /usr/lib/faketime/libfaketime.so.1 2>/dev/null | head -n 1)
+  [ -n "$FAKETIME_LIB" ] || falla "libfaketime is not installed"
+
+  DIR=$(mktemp -d "${TMPDIR:-/tmp}/zevizovozi-e2e-XXXXXX")
   trap limpiar EXIT
+  cp "$programa" "$DIR/Festin"
+
+  # -noreset: the server keeps its root window properties between the runs
+  # of one script, however many clients come and go.
+  Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp -noreset 5>"$DIR/.pantalla" 2>"$DIR/xvfb.log" &
+  XVFB_PID=$!
+  local _
+  for _ in $(seq 100); do
+    [ -n "$(head -n 1 "$DIR/.pantalla" 2>/dev/null)" ] && break
+    kill -0 "$XVFB_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  local pantalla
+  pantalla=$(head -n 1 "$DIR/.pantalla" 2>/dev/null)
+  [ -n "$pantalla" ] || falla "Xvfb did not start: $(cat "$DIR/xvfb.log")"
+  export DISPLAY=":$pantalla"
+
+  export QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  # The accessibility bus puts its socket in the runtime directory: a private
+  # one keeps it apart from other scripts running at the same time.
+  export XDG_RUNTIME_DIR="$DIR/xdg"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR >/dev/null 2>&1 ||
+    falla "could not hand DISPLAY and XDG_RUNTIME_DIR to the session bus"
+  # The accessibility bus must be up before the program starts, or Qt does
+  # not register the program on it.
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 ||
+    falla "the accessibility bus did not start"
 }
 
 limpiar() {
-  [ -n "${PROG_PID:-}" ] && kill "$PROG_PID" 2>/dev/null
-  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
-  [ "${CONSERVAR:-0}" = 1 ] || rm -rf "$DIR"
+  if [ -n "$PROG_PID" ]; then
+    kill -9 "$PROG_PID" 2>/dev/null
+    wait "$PROG_PID" 2>/dev/null
+  fi
+  if [ -n "$XVFB_PID" ]; then
+    kill "$XVFB_PID" 2>/dev/null
+    wait "$XVFB_PID" 2>/dev/null
+  fi
+  [ -z "$DIR" ] || [ "${CONSERVAR:-0}" = 1 ] || rm -rf "$DIR"
+  return 0
 }
 
-# arrancar [faketime-date] args...: starts the program in the background, PROG_PID.
+# arrancar <date> [switches...]: starts the program from its directory, today
+# being <date> ("YYYY-MM-DD HH:MM:SS"; "" for the real date). PROG_PID is the
+# program's own process: libfaketime is preloaded directly, because the
+# faketime command would run the program as its child, out of reach of kill.
+# Its output goes to $DIR/salida.log.
 arrancar() {
+  fuera_de_subshell arrancar
   local fecha=$1
   shift
+  [ -z "$PROG_PID" ] || falla "arrancar: the program started before is still running"
   if [ -n "$fecha" ]; then
-    (cd "$DIR" && exec faketime "$fecha" ./Festin "$@") &
+    (cd "$DIR" && LD_PRELOAD="$FAKETIME_LIB" FAKETIME="@$fecha" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+      exec ./Festin "$@") >>"$DIR/salida.log" 2>&1 &
   else
-    (cd "$DIR" && exec ./Festin "$@") &
+    (cd "$DIR" && exec ./Festin "$@") >>"$DIR/salida.log" 2>&1 &
   fi
   PROG_PID=$!
 }
 
-# esperar_ventana <title regexp> [seconds]: prints the window id.
+# The titles of the windows shown, separated by "|".
+titulos() {
+  xdotool search --onlyvisible --name '.' getwindowname %@ 2>/dev/null | tr '\n' '|'
+}
+
+# esperar_ventana <title regexp> [seconds, 20 unless told]: prints the id of
+# a shown window whose title matches. Gives up early when the program ends.
 esperar_ventana() {
-  local nombre=$1 limite=${2:-20} id=""
-  for _ in $(seq 1 $((limite * 10))); do
-    id=$(xdotool search --onlyvisible --name "$nombre" 2>/dev/null | head -1)
+  local nombre=$1 limite=${2:-20} id _
+  for _ in $(seq $((limite * 10))); do
+    id=$(xdotool search --onlyvisible --name "$nombre" 2>/dev/null | head -n 1)
     [ -n "$id" ] && { echo "$id"; return 0; }
+    if [ -n "$PROG_PID" ] && ! kill -0 "$PROG_PID" 2>/dev/null; then
+      echo "no window titled like '$nombre': the program has ended" >&2
+      return 1
+    fi
     sleep 0.1
   done
+  echo "no window titled like '$nombre' within $limite s (shown: $(titulos))" >&2
   return 1
 }
 
-# tecla <window id> <keys...>: focuses the window and sends the keys.
+# comprobar_titulo <what> <window id> <expected title>
+comprobar_titulo() {
+  local visto
+  visto=$(xdotool getwindowname "$2" 2>/dev/null)
+  [ "$visto" = "$3" ] || falla "$1: title \"$visto\", expected \"$3\""
+}
+
+# tecla <window id> <keys...>: gives the keyboard to the window and presses
+# the keys there (xdotool key names: Return, Tab, alt+g, F3...).
 tecla() {
   local id=$1
   shift
-  xdotool windowactivate --sync "$id" >/dev/null 2>&1 || xdotool windowfocus --sync "$id" >/dev/null 2>&1
-  sleep 0.2
-  xdotool key --clearmodifiers "$@"
+  xdotool windowfocus --sync "$id" >/dev/null 2>&1 || falla "cannot give the keyboard to window $id"
+  xdotool key --clearmodifiers --delay 80 "$@" || falla "xdotool could not press $*"
 }
 
-# esperar_fin [seconds]: waits for the program to end; prints its status.
+# escribir <text>: types the text into the window that has the keyboard.
+escribir() {
+  xdotool type --delay 60 "$1" || falla "xdotool could not type '$1'"
+}
+
+# esperar_fin [seconds, 20 unless told]: waits for the program to end and
+# sets ESTADO to its exit status; returns 1 when it is still running.
 esperar_fin() {
-  local limite=${1:-20}
-  for _ in $(seq 1 $((limite * 10))); do
+  fuera_de_subshell esperar_fin
+  local limite=${1:-20} _
+  [ -n "$PROG_PID" ] || falla "esperar_fin: no program was started"
+  for _ in $(seq $((limite * 10))); do
     if ! kill -0 "$PROG_PID" 2>/dev/null; then
       wait "$PROG_PID"
-      echo $?
+      ESTADO=$?
       PROG_PID=""
       return 0
     fi
     sleep 0.1
   done
   return 1
+}
+
+# esperar_fin_bien <what> [seconds]: the program must end, with status 0.
+esperar_fin_bien() {
+  esperar_fin "${2:-20}" || falla "$1: the program did not end"
+  [ "$ESTADO" = 0 ] || falla "$1: exit status $ESTADO, expected 0"
+}
+
+# matar: kills the program as a crash or a power cut would.
+matar() {
+  fuera_de_subshell matar
+  kill -9 "$PROG_PID" 2>/dev/null
+  wait "$PROG_PID" 2>/dev/null
+  PROG_PID=""
+}
+
+# leer_lista <window title> [seconds]: the window's list lines, one a line,
+# read through the accessibility bus.
+leer_lista() {
+  "$PYTHON" "$E2E_LIB/atspi.py" lista "$@"
+}
+
+# leer_textos <window title> [seconds]: every text the window shows (labels,
+# static texts, entry fields), one a line, read through the accessibility bus.
+leer_textos() {
+  "$PYTHON" "$E2E_LIB/atspi.py" textos "$@"
+}
+
+# comprobar_lista <what> <window title> <expected lines, one a line>
+comprobar_lista() {
+  local leidas
+  leidas=$(leer_lista "$2") || falla "$1: the list of \"$2\" could not be read through AT-SPI"
+  [ "$leidas" = "$3" ] || falla "$1: lines
+$leidas
+expected
+$3"
+}
+
+# comprobar_texto <what> <window title> <text>: the window shows that text
+# (one whole label or static text, line feeds included).
+comprobar_texto() {
+  local leidos
+  leidos=$(leer_textos "$2") || falla "$1: the texts of \"$2\" could not be read through AT-SPI"
+  [[ $'\n'"$leidos"$'\n' == *$'\n'"$3"$'\n'* ]] ||
+    falla "$1: \"$2\" does not show
+$3
+it shows
+$leidos"
+}
+
+# escribir_fichas <file> "names|surnames|day|month|year"...: writes a data
+# file of 72-byte records in the order given (table order is month, day,
+# year of birth), names in code page 850.
+escribir_fichas() {
+  "$PYTHON" - "$@" <<'PY' || falla "could not write the data file $1"
+import struct, sys
+with open(sys.argv[1], "wb") as f:
+    for ficha in sys.argv[2:]:
+        nom, ape, dia, mes, anio = ficha.split("|")
+        f.write(struct.pack("<33s33sbbi", nom.encode("cp850"), ape.encode("cp850"),
+                            int(dia), int(mes), int(anio)))
+PY
+}
+
+# esperar_largo <file> <bytes>: waits up to 5 s for the file to have that length.
+esperar_largo() {
+  local _
+  for _ in $(seq 50); do
+    [ -f "$1" ] && [ "$(stat -c %s "$1")" = "$2" ] && return 0
+    sleep 0.1
+  done
+  falla "$1 is not $2 bytes long (it is $(stat -c %s "$1" 2>/dev/null || echo missing))"
+}
+
+# comprobar_ficha <file> <index> <names> <surnames> <day> <month> <year>:
+# one 72-byte record of a data file.
+comprobar_ficha() {
+  local error
+  error=$("$PYTHON" - "$@" 2>&1 <<'PY'
+import struct, sys
+archivo, i, nom, ape, dia, mes, anio = sys.argv[1:]
+datos = open(archivo, "rb").read()[int(i) * 72:(int(i) + 1) * 72]
+if len(datos) != 72:
+    sys.exit("%s has no record %s" % (archivo, i))
+visto = (datos[0:33].split(b"\0")[0].decode("cp850"), datos[33:66].split(b"\0")[0].decode("cp850"),
+         struct.unpack("<bbi", datos[66:72]))
+esperado = (nom, ape, (int(dia), int(mes), int(anio)))
+if visto != esperado:
+    sys.exit("record %s of %s is %r, expected %r" % (i, archivo, visto, esperado))
+PY
+  ) || falla "$error"
 }

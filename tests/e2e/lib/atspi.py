@@ -1,0 +1,113 @@
+# Reads a window of the program through the accessibility bus, as a screen
+# reader would: the lines of its list, or every text it shows. Run with
+# Debian's own interpreter, which has the AT-SPI bindings (python3-pyatspi).
+#
+#   atspi.py lista  <title> [seconds]   the list's items, one a line
+#   atspi.py textos <title> [seconds]   the names of its labels and texts
+#   atspi.py arbol  <title> [seconds]   the whole tree, to see what is there
+#
+# Waits up to the given seconds (5 unless told) for a window whose name is
+# exactly <title>; exits with 2 and a message when there is none.
+import sys
+import time
+
+import pyatspi
+
+HONDO = 12
+
+
+def hijos(nodo):
+    try:
+        return list(nodo)
+    except Exception:
+        return []
+
+
+def buscar(nodo, prueba, hondo=0):
+    if nodo is None or hondo > HONDO:
+        return None
+    try:
+        if prueba(nodo):
+            return nodo
+    except Exception:
+        return None
+    for h in hijos(nodo):
+        r = buscar(h, prueba, hondo + 1)
+        if r is not None:
+            return r
+    return None
+
+
+def recorrer(nodo, hondo=0):
+    """Every node below nodo, with its depth, in document order."""
+    if nodo is None or hondo > HONDO:
+        return
+    yield nodo, hondo
+    for h in hijos(nodo):
+        yield from recorrer(h, hondo + 1)
+
+
+def ventana(titulo):
+    """A top-level window of any application on the bus, by its name."""
+    for aplicacion in hijos(pyatspi.Registry.getDesktop(0)):
+        for v in hijos(aplicacion):
+            try:
+                if v.name == titulo:
+                    return v
+            except Exception:
+                pass
+    return None
+
+
+def lista(v):
+    caja = buscar(v, lambda n: n.getRole() == pyatspi.ROLE_LIST)
+    if caja is None:
+        return None
+    return [item.name for item in hijos(caja)]
+
+
+TEXTUALES = (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC, pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
+
+
+def textos(v):
+    vistos = []
+    for n, _ in recorrer(v):
+        if n is v or n.getRole() not in TEXTUALES:
+            continue
+        texto = n.name
+        if not texto:
+            try:
+                t = n.queryText()
+                texto = t.getText(0, t.characterCount)
+            except Exception:
+                texto = ""
+        if texto:
+            vistos.append(texto)
+    return vistos
+
+
+def arbol(v):
+    return ["  " * h + "%s: %r" % (n.getRoleName(), n.name) for n, h in recorrer(v)]
+
+
+def main():
+    if len(sys.argv) not in (3, 4) or sys.argv[1] not in ("lista", "textos", "arbol"):
+        sys.exit("usage: atspi.py lista|textos|arbol <title> [seconds]")
+    modo, titulo = sys.argv[1], sys.argv[2]
+    limite = time.monotonic() + (float(sys.argv[3]) if len(sys.argv) == 4 else 5.0)
+    leer = {"lista": lista, "textos": textos, "arbol": arbol}[modo]
+    while True:
+        v = ventana(titulo)
+        lineas = leer(v) if v is not None else None
+        if lineas is not None:
+            for linea in lineas:
+                print(linea)
+            return
+        if time.monotonic() > limite:
+            que = "list in the window" if v is not None else "window"
+            print("atspi.py: no %s named %r on the accessibility bus" % (que, titulo), file=sys.stderr)
+            sys.exit(2)
+        time.sleep(0.2)
+
+
+main()

@@ -1,0 +1,40 @@
+// Shared set-up of the record store's tests: the scratch directory as the
+// program's and the data directory, the window side up on 5 March 1996, and
+// the data file, the temporary copy and the files found there.
+#pragma once
+
+#include "platform/os/os.h"
+#include "tests/apoyo.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+typedef std::vector<unsigned char> Bytes;
+
+class PruebaAlmacen : public ::testing::Test {
+protected:
+    std::string dir;
+    void SetUp() override
+    {
+        dir = DirectorioDePrueba();
+        LevantarVentanas(5, 3, 1996);
+    }
+    void TearDown() override
+    {
+        OsSinFallos();
+        BajarVentanas();
+    }
+    std::string Datos() const { return dir + "/Festin.AGD"; }
+    std::string Copia() const { return dir + "/Festin.TMP"; }
+    std::set<std::string> Archivos() const
+    {
+        std::set<std::string> r;
+        for (const auto& e : std::filesystem::directory_iterator(dir))
+            r.insert(e.path().filename().string());
+        return r;
+    }
+};
