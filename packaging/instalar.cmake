@@ -2,11 +2,18 @@
 # The program lives in lib/zevizovozi/, beside its default data file and its
 # temporary copy, so that directory must be the user's own; bin/festin starts it.
 install(TARGETS Festin RUNTIME DESTINATION lib/zevizovozi)
-configure_file(${CMAKE_CURRENT_SOURCE_DIR}/packaging/festin.in ${CMAKE_CURRENT_BINARY_DIR}/festin @ONLY)
-install(PROGRAMS ${CMAKE_CURRENT_BINARY_DIR}/festin DESTINATION bin)
-configure_file(${CMAKE_CURRENT_SOURCE_DIR}/packaging/zevizovozi.desktop.in
-               ${CMAKE_CURRENT_BINARY_DIR}/zevizovozi.desktop @ONLY)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/zevizovozi.desktop DESTINATION share/applications)
+
+# The launcher and the desktop entry name the program by the prefix given at
+# install time, so they are written then.
+install(CODE "
+  set(destino \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
+  configure_file(\"${CMAKE_CURRENT_SOURCE_DIR}/packaging/festin.in\" \"\${destino}/bin/festin\" @ONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                  WORLD_READ WORLD_EXECUTE)
+  configure_file(\"${CMAKE_CURRENT_SOURCE_DIR}/packaging/zevizovozi.desktop.in\"
+                 \"\${destino}/share/applications/zevizovozi.desktop\" @ONLY)
+  message(STATUS \"Installing: \${destino}/bin/festin and the desktop entry\")
+")
 
 # The desktop icon is drawn from the program's own icon resource.
 add_executable(exportar_icono packaging/exportar_icono.cpp)

@@ -44,7 +44,7 @@ static bool EsLetra(char c, char letra)
     return c == letra || c == letra - 'a' + 'A';
 }
 
-// A File switch: the specification is converted from the host's text to the
+// A File switch: the file name is converted from the host's text to the
 // program's code page and must fit the name fields; otherwise it is refused
 // and nothing is loaded.
 static void AplicarArchivo(const char* Argumento)

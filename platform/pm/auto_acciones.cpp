@@ -189,8 +189,14 @@ bool PmAutoResponderArchivo(HWND dlg, const char* rutaHost)
         f->reject();
         return true;
     }
-    f->selectFile(QString::fromUtf8(rutaHost));
-    static_cast<QDialog*>(f)->accept();   // as the OK button does
+    // As a user does: the name typed into the dialog's own name field, then
+    // its OK button. selectFile() would leave the field alone whenever it
+    // already has the focus, which depends on timing.
+    QLineEdit* campo = f->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (campo == nullptr)
+        return false;
+    campo->setText(QString::fromUtf8(rutaHost));
+    static_cast<QDialog*>(f)->accept();   // the OK button's own slot
     return !f->isVisible();
 }
 
