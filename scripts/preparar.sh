@@ -9,7 +9,7 @@ paquetes=(
   qt6-base-dev libxcb1-dev fonts-dejavu-core
   libgtest-dev libgmock-dev googletest
   xvfb xdotool faketime x11-utils
-  at-spi2-core python3-pyatspi dbus-x11
+  at-spi2-core python3-pyatspi dbus dbus-x11
 )
 faltan=()
 for p in "${paquetes[@]}"; do
