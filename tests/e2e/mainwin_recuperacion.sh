@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A record added, then the process killed: the next start offers the
-# temporary copy back, Enter takes it (Yes is the box's default), the title
+# A record added, then the process killed: a start that only shows a report
+# leaves the temporary copy alone; the next start that opens the main window
+# offers it back, Enter takes it (Yes is the box's default), the title
 # shows the unsaved mark, and Alt+G writes the recovered record.
 source "$(dirname "$0")/lib/comun.bash"
 preparar "${1:-}"
@@ -17,6 +18,12 @@ esperar_ventana '^Zevizovozi - \*Festin\.AGD$' >/dev/null || falla "the title sh
 esperar_largo "$DIR/Festin.TMP" 110
 matar
 [ -e "$DIR/Festin.AGD" ] && falla "the data file was written without saving"
+copia=$(od -An -tx1 "$DIR/Festin.TMP" | tr -d ' \n')
+
+arrancar "$HOY_E2E" /D
+esperar_fin_bien "/D with nobody's birthday today"
+[ "$(od -An -tx1 "$DIR/Festin.TMP" 2>/dev/null | tr -d ' \n')" = "$copia" ] \
+  || falla "a start that only showed a report changed or deleted the temporary copy"
 
 arrancar "$HOY_E2E"
 aviso=$(esperar_ventana 'ATENCION') || falla "the left-over temporary copy was not offered back"
