@@ -90,40 +90,38 @@ const RECURSOS_RC* PmRecursos(HMODULE modulo)
     return nullptr;
 }
 
+// The resource of a module's table whose id is id; nullptr when none has it.
+template <typename T>
+static const T* BuscarPorId(const T* tabla, int cantidad, ULONG id)
+{
+    for (int i = 0; tabla != nullptr && i < cantidad; i++)
+        if (tabla[i].id == id)
+            return &tabla[i];
+    return nullptr;
+}
+
 const DLGTEMPLATE_RC* PmPlantilla(HMODULE modulo, ULONG id)
 {
     const RECURSOS_RC* r = PmRecursos(modulo);
-    for (int i = 0; r != nullptr && i < r->cantDialogos; i++)
-        if (r->dialogos[i].id == id)
-            return &r->dialogos[i];
-    return nullptr;
+    return r != nullptr ? BuscarPorId(r->dialogos, r->cantDialogos, id) : nullptr;
 }
 
 const MENU_RC* PmMenuRecurso(HMODULE modulo, ULONG id)
 {
     const RECURSOS_RC* r = PmRecursos(modulo);
-    for (int i = 0; r != nullptr && i < r->cantMenus; i++)
-        if (r->menus[i].id == id)
-            return &r->menus[i];
-    return nullptr;
+    return r != nullptr ? BuscarPorId(r->menus, r->cantMenus, id) : nullptr;
 }
 
 const ACCELTABLE_RC* PmTeclasRecurso(HMODULE modulo, ULONG id)
 {
     const RECURSOS_RC* r = PmRecursos(modulo);
-    for (int i = 0; r != nullptr && i < r->cantAceleradores; i++)
-        if (r->aceleradores[i].id == id)
-            return &r->aceleradores[i];
-    return nullptr;
+    return r != nullptr ? BuscarPorId(r->aceleradores, r->cantAceleradores, id) : nullptr;
 }
 
 const ICONO_RC* PmIconoRecurso(HMODULE modulo, ULONG id)
 {
     const RECURSOS_RC* r = PmRecursos(modulo);
-    for (int i = 0; r != nullptr && i < r->cantIconos; i++)
-        if (r->iconos[i].id == id)
-            return &r->iconos[i];
-    return nullptr;
+    return r != nullptr ? BuscarPorId(r->iconos, r->cantIconos, id) : nullptr;
 }
 
 HAB PmInitialize(ULONG, const RECURSOS_RC* programa)
