@@ -5,7 +5,10 @@
 #include "platform/pm/pmauto.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
+#include <QTranslator>
 
 namespace {
 
@@ -48,6 +51,13 @@ void PmAsegurarQt()
     new QApplication(argc, argv);   // lives for the whole run, on purpose
     QApplication::setApplicationName("Festin");
     QGuiApplication::setDesktopFileName("Festin");
+    // The program speaks Spanish whatever the desktop's language: so do
+    // Qt's own dialogs (the file dialog) when their translation is installed.
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    static QTranslator traduccion;
+    if (traduccion.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&traduccion);
     PmInstalarAdaptador();
 }
 
