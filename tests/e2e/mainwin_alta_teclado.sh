@@ -5,10 +5,9 @@
 source "$(dirname "$0")/lib/comun.bash"
 preparar "${1:-}"
 
-arrancar "$HOY_E2E"
-principal=$(esperar_ventana '^Zevizovozi - Festin\.AGD$') || falla "the main window did not appear"
-tecla "$principal" Insert
-edicion=$(esperar_ventana '^Edici') || falla "Insert did not open the edit dialog"
+nueva_ficha
+principal=$PRINCIPAL
+edicion=$EDICION
 escribir "Ana Maria"
 tecla "$edicion" Tab
 escribir "Perez Gil"

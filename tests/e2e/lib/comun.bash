@@ -167,6 +167,15 @@ esperar_ventana() {
   return 1
 }
 
+# nueva_ficha: starts the program on its default data file and opens the
+# edit dialog for a new record with Insert; sets PRINCIPAL and EDICION.
+nueva_ficha() {
+  arrancar "$HOY_E2E"
+  PRINCIPAL=$(esperar_ventana '^Zevizovozi - Festin\.AGD$') || falla "the main window did not appear"
+  tecla "$PRINCIPAL" Insert
+  EDICION=$(esperar_ventana '^Edici') || falla "Insert did not open the edit dialog"
+}
+
 # comprobar_titulo <what> <window id> <expected title>
 comprobar_titulo() {
   local visto
