@@ -2,8 +2,8 @@
 // weekday of a day counted from the Sunday that opens its week.
 #include "calendar/calendario.h"
 
+#include "comun/cadenas.h"
 #include "platform/cp850.h"
-#include "shell/cadenas.h"
 
 static const char* const NombresDias[7] = {
     "Domingo"_850, "Lunes"_850, "Martes"_850, "Miercoles"_850, "Jueves"_850, "Viernes"_850, "Sábado"_850,

@@ -2,10 +2,9 @@
 // the month-day-year sort key, "Actual/Total" and the shown person's age.
 #include "calendar/textos.h"
 
+#include "comun/cadenas.h"
+#include "comun/globales.h"
 #include "platform/cp850.h"
-#include "shell/arranque.h"
-#include "shell/cadenas.h"
-#include "store/ficha.h"
 
 // A two-digit field: one leading "0" below 10.
 static void AgregarDosCifras(char* destino, std::size_t tam, int valor)

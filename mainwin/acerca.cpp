@@ -2,7 +2,7 @@
 // or Esc through the default dialog processing.
 #include "mainwin/principal.h"
 
-#include "shell/ventana.h"
+#include "comun/avisos.h"
 
 MRESULT AboutDlgProc(HWND hWnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {

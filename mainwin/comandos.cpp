@@ -3,30 +3,23 @@
 // Sizing and painting are in disposicion.cpp.
 #include "mainwin/principal.h"
 
+#include "comun/avisos.h"
+#include "comun/cadenas.h"
 #include "platform/cp850.h"
 #include "reports/festin.h"
 #include "resources/recursos.h"
-#include "shell/cadenas.h"
-#include "shell/ventana.h"
 #include "store/dialogos.h"
 #include "store/ficha.h"
 #include "store/nombres.h"
 #include "store/temporal.h"
 
-#include <cstring>
-
 // ------------------------------------------------------------- file commands
-
-static bool SinNombre()
-{
-    return std::strncmp(NombArch, "Anonimo", sizeof NombArch) == 0;
-}
 
 static void Nuevo()
 {
     if (!DeseaGuardarCambios())
         return;
-    CopiarTexto(NombArch, sizeof NombArch, "Anonimo");
+    CopiarTexto(NombArch, sizeof NombArch, NOMBRE_ANONIMO);
     Regs = -1;
     FichaActual = -1;
     // A new empty table holds nothing to save.
@@ -37,7 +30,7 @@ static void Nuevo()
 
 static void Guardar()
 {
-    if (SinNombre()) {
+    if (EsAnonimo()) {
         DialogoGuardarComo();
         return;
     }
@@ -61,17 +54,17 @@ static void Salir(HWND hwnd)
 
 static void Editar(HWND hwnd)
 {
-    BotonActual = 1;
+    BotonActual = BOTON_EDITAR;
     ActivarBotonActual();
     if (Regs == -1)
         return;
-    Accion = 11;
+    Accion = ACCION_EDITAR;
     WinDlgBox(HWND_DESKTOP, hwnd, EditDlgProc, NULLHANDLE, IDD_EDICION, nullptr);
 }
 
 static void Nueva(HWND hwnd)
 {
-    BotonActual = 2;
+    BotonActual = BOTON_NUEVA;
     ActivarBotonActual();
     if (Regs + 1 >= MAXFICHAS_NUEVAS)
         return;
@@ -83,13 +76,13 @@ static void Nueva(HWND hwnd)
     r.FDia = 1;
     r.FMes = 1;
     r.FAnio = 1990;
-    Accion = 12;
+    Accion = ACCION_NUEVA;
     WinDlgBox(HWND_DESKTOP, hwnd, EditDlgProc, NULLHANDLE, IDD_EDICION, nullptr);
 }
 
 static void Siguiente()
 {
-    BotonActual = 5;
+    BotonActual = BOTON_SIGUIENTE;
     ActivarBotonActual();
     if (FichaActual < Regs) {
         FichaActual++;
@@ -99,7 +92,7 @@ static void Siguiente()
 
 static void Anterior()
 {
-    BotonActual = 4;
+    BotonActual = BOTON_ANTERIOR;
     ActivarBotonActual();
     if (FichaActual > 0) {
         FichaActual--;
@@ -109,7 +102,7 @@ static void Anterior()
 
 static void Borrar(HWND hwnd)
 {
-    BotonActual = 3;
+    BotonActual = BOTON_BORRAR;
     ActivarBotonActual();
     if (Regs == -1)
         return;
@@ -165,18 +158,19 @@ static void AtenderTecla(MPARAM mp1, MPARAM mp2)
     USHORT banderas = SHORT1FROMMP(mp1);
     if ((banderas & KC_KEYUP) || !(banderas & KC_VIRTUALKEY))
         return;
+    // By BotonActual, BOTON_EDITAR .. BOTON_SIGUIENTE.
     static const USHORT ComandoBoton[] = {0, IDB_EDITAR, IDB_NUEVA, IDB_BORRAR, IDB_ANTERIOR, IDB_SIGUIENTE};
     switch (SHORT2FROMMP(mp2)) {
     case VK_NEWLINE:
-        if (BotonActual >= 1 && BotonActual <= 5)
+        if (BotonActual >= BOTON_EDITAR && BotonActual <= BOTON_SIGUIENTE)
             WinSendMsg(hwndFrame, WM_COMMAND, MPFROMSHORT(ComandoBoton[static_cast<int>(BotonActual)]), MPVOID);
         break;
     case VK_LEFT:
-        BotonActual = BotonActual <= 1 ? 5 : BotonActual - 1;
+        BotonActual = BotonActual <= BOTON_EDITAR ? BOTON_SIGUIENTE : BotonActual - 1;
         ActivarBotonActual();
         break;
     case VK_RIGHT:
-        BotonActual = BotonActual >= 5 ? 1 : BotonActual + 1;
+        BotonActual = BotonActual >= BOTON_SIGUIENTE ? BOTON_EDITAR : BotonActual + 1;
         ActivarBotonActual();
         break;
     }

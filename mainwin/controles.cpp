@@ -3,21 +3,11 @@
 #include "mainwin/principal.h"
 
 #include "calendar/textos.h"
-#include "shell/cadenas.h"
-#include "shell/ventana.h"
+#include "resources/recursos.h"
+#include "comun/avisos.h"
+#include "comun/cadenas.h"
 #include "store/ficha.h"
 #include "store/nombres.h"
-
-// ----------------------------------------------------------------- globals
-HWND hwndBotonNuevo, hwndBotonEditar, hwndBotonBorrar, hwndBotonSiguiente, hwndBotonAnterior;
-HWND hwndContFicha, hwndContTotal;
-HWND hwndTextoNombre, hwndTextoApellido, hwndTextoFecha;
-HWND hwndTextoNombreS, hwndTextoApellidoS, hwndTextoFechaS, hwndResumenS, hwndEdadS;
-HWND hwndResumen, hwndEdad;
-char BotonActual = 5;
-char Accion;
-LONG lColorMarron = 0x965000;
-LONG lColorNegro = 0;
 
 #define ESTILO_BOTON (WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON)
 #define ESTILO_CAJA (WS_VISIBLE | SS_GROUPBOX)
@@ -35,11 +25,11 @@ void CrearControles()
 {
     EscribirTitulo();
 
-    hwndBotonNuevo = CrearHijo(WC_BUTTON, "~Nueva", ESTILO_BOTON, 0, 0, 411);
-    hwndBotonEditar = CrearHijo(WC_BUTTON, "~Editar", ESTILO_BOTON, 0, 0, 414);
-    hwndBotonBorrar = CrearHijo(WC_BUTTON, "~Borrar", ESTILO_BOTON, 0, 0, 415);
-    hwndBotonSiguiente = CrearHijo(WC_BUTTON, "~Siguiente", ESTILO_BOTON, 0, 0, 412);
-    hwndBotonAnterior = CrearHijo(WC_BUTTON, "~Anterior", ESTILO_BOTON, 0, 0, 413);
+    hwndBotonNuevo = CrearHijo(WC_BUTTON, "~Nueva", ESTILO_BOTON, 0, 0, IDB_NUEVA);
+    hwndBotonEditar = CrearHijo(WC_BUTTON, "~Editar", ESTILO_BOTON, 0, 0, IDB_EDITAR);
+    hwndBotonBorrar = CrearHijo(WC_BUTTON, "~Borrar", ESTILO_BOTON, 0, 0, IDB_BORRAR);
+    hwndBotonSiguiente = CrearHijo(WC_BUTTON, "~Siguiente", ESTILO_BOTON, 0, 0, IDB_SIGUIENTE);
+    hwndBotonAnterior = CrearHijo(WC_BUTTON, "~Anterior", ESTILO_BOTON, 0, 0, IDB_ANTERIOR);
     hwndContFicha = CrearHijo(WC_STATIC, "Ficha", ESTILO_CAJA, 0, 0, 0);
     hwndContTotal = CrearHijo(WC_STATIC, "Resumen", ESTILO_CAJA, 0, 0, 0);
     hwndTextoNombre = CrearHijo(WC_STATIC, "", ESTILO_VALOR, 138, 20, 0);
@@ -67,11 +57,11 @@ void ActivarBotonActual()
 {
     HWND boton;
     switch (BotonActual) {
-    case 1: boton = hwndBotonEditar; break;
-    case 2: boton = hwndBotonNuevo; break;
-    case 3: boton = hwndBotonBorrar; break;
-    case 4: boton = hwndBotonAnterior; break;
-    case 5: boton = hwndBotonSiguiente; break;
+    case BOTON_EDITAR: boton = hwndBotonEditar; break;
+    case BOTON_NUEVA: boton = hwndBotonNuevo; break;
+    case BOTON_BORRAR: boton = hwndBotonBorrar; break;
+    case BOTON_ANTERIOR: boton = hwndBotonAnterior; break;
+    case BOTON_SIGUIENTE: boton = hwndBotonSiguiente; break;
     default: return;
     }
     WinSetFocus(HWND_DESKTOP, boton);

@@ -3,7 +3,7 @@
 // labels and values) and the painting of the background.
 #include "mainwin/principal.h"
 
-#include "shell/ventana.h"
+#include "comun/avisos.h"
 
 static tLugar Mover(LONG x, LONG y)
 {

@@ -5,10 +5,10 @@
 
 #include "calendar/calendario.h"
 #include "calendar/textos.h"
+#include "comun/avisos.h"
+#include "comun/globales.h"
 #include "platform/cp850.h"
 #include "resources/recursos.h"
-#include "shell/arranque.h"
-#include "shell/ventana.h"
 #include "store/ficha.h"
 #include "store/nombres.h"
 #include "store/temporal.h"
@@ -78,8 +78,7 @@ static bool Aceptar(HWND hWnd)
     LONG mes = LeerGiro(hWnd, IDC_EDIT_MES);
     LONG anio = LeerGiro(hWnd, IDC_EDIT_ANIO);
     if (!FechaValida(dia, mes, anio)) {
-        WinMessageBox(HWND_DESKTOP, hWnd, "La fecha ingresada no es válida"_850, "¡ATENCION!"_850, 0,
-                      MB_OK | MB_ERROR);
+        Avisar(hWnd, "La fecha ingresada no es válida"_850);
         return false;
     }
 
@@ -90,7 +89,7 @@ static bool Aceptar(HWND hWnd)
     r.FMes = static_cast<signed char>(mes);
     r.FAnio = anio;
     // A new record joins the table as its last one.
-    if (Accion == 12)
+    if (Accion == ACCION_NUEVA)
         Regs++;
     FichaActual = Ordenar(FichaActual);
 
@@ -127,7 +126,7 @@ MRESULT EditDlgProc(HWND hWnd, ULONG msg, MPARAM mp1, MPARAM mp2)
             break;
         case IDC_EDIT_CANCELAR:
         case DID_CANCEL:
-            if (Accion == 12)
+            if (Accion == ACCION_NUEVA)
                 FichaActual = FichaAnt;
             break;
         }

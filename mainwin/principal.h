@@ -2,17 +2,7 @@
 // the commands of the menu, keys and buttons, the edit dialog, the About box.
 #pragma once
 
-#include "platform/pm/pm.h"
-
-extern HWND hwndBotonNuevo, hwndBotonEditar, hwndBotonBorrar, hwndBotonSiguiente, hwndBotonAnterior;
-extern HWND hwndContFicha, hwndContTotal;
-extern HWND hwndTextoNombre, hwndTextoApellido, hwndTextoFecha;
-extern HWND hwndTextoNombreS, hwndTextoApellidoS, hwndTextoFechaS, hwndResumenS, hwndEdadS;
-extern HWND hwndResumen, hwndEdad;
-extern char BotonActual;   // 1 Editar, 2 Nueva, 3 Borrar, 4 Anterior, 5 Siguiente
-extern char Accion;        // 11 edit the shown record, 12 a new one
-extern LONG lColorMarron;
-extern LONG lColorNegro;
+#include "comun/globales.h"
 
 void CrearControles();
 void ActivarBotonActual();

@@ -17,7 +17,7 @@ install(CODE "
 
 # The desktop icon is drawn from the program's own icon resource.
 add_executable(exportar_icono packaging/exportar_icono.cpp)
-target_link_libraries(exportar_icono PRIVATE sistema)
+target_link_libraries(exportar_icono PRIVATE resources)
 add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/zevizovozi.xpm
                    COMMAND exportar_icono > ${CMAKE_CURRENT_BINARY_DIR}/zevizovozi.xpm
                    DEPENDS exportar_icono)

@@ -3,15 +3,10 @@
 // date of a range, the range and date tests, and the pieces of a line.
 #include "calendar/calendario.h"
 #include "calendar/textos.h"
+#include "comun/cadenas.h"
 #include "platform/cp850.h"
-#include "reports/festin.h"
+#include "reports/consulta.h"
 #include "resources/recursos.h"
-#include "shell/cadenas.h"
-
-// ----------------------------------------------------------------- globals
-int DiaFinal;
-signed char MesFinal;
-int AnioFinal;
 
 HWND EmpezarConsulta(const char* Titulo)
 {

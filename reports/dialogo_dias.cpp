@@ -1,12 +1,10 @@
 // The days-count dialog of the next-days report: asks for a number of days
 // with a spin button, then opens the report or refuses the value.
-#include "reports/festin.h"
+#include "comun/avisos.h"
+#include "comun/globales.h"
+#include "platform/cp850.h"
+#include "reports/consulta.h"
 #include "resources/recursos.h"
-#include "shell/arranque.h"
-#include "shell/ventana.h"
-
-// ----------------------------------------------------------------- globals
-HWND hwndProxDlg;
 
 void PreguntarDiasProx()
 {
@@ -21,6 +19,11 @@ void PreguntarDiasProx()
                       MPFROM2SHORT(0, SPBQ_UPDATEIFVALID));
     WinDestroyWindow(hwndProxDlg);
     AbrirProxDias(Dias);
+}
+
+void MostrarErrorDias(HWND dueno)
+{
+    Avisar(dueno, "La cantidad de días no es válida.\nSolo se aceptan valores entre 1 y 180."_850);
 }
 
 void AbrirProxDias(int Dias)

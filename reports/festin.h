@@ -1,22 +1,8 @@
-// The four birthday reports: their queries, the report window that shows
-// them, and the days-count dialog of the next-days report.
+// The four birthday reports as the rest of the program opens them; their
+// queries and window procedures are in consulta.h.
 #pragma once
 
-#include "platform/os/os.h"
-#include "platform/pm/pm.h"
-#include "store/ficha.h"
-
-#include <cstddef>
-
-extern HWND hwndFestinDlg;
-extern int FestinParam;             // 601 day, 602 week, 603 month, 604 next days
-extern signed char DiaFestinDlg;    // the reference date
-extern signed char MesFestinDlg;
-extern int AnioFestinDlg;
-extern int DiaFinal;                // last day of a week or next-days range
-extern signed char MesFinal;
-extern int AnioFinal;
-extern HWND hwndProxDlg;
+#include "comun/globales.h"
 
 // Openers: each returns once its window has been closed, or at once when the
 // report lists nobody and CerrarFestinDlg is set.
@@ -24,59 +10,11 @@ void FestinDiaFunc();
 void FestinSemanaFunc();
 void FestinMesFunc();
 void FestinProxFunc(int Prox);
-MRESULT FestinDlgProc(HWND hWnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-
-// The Sunday on or before a date whose weekday is known.
-void DomingoDeLaSemana(const dosdate_t* Dia, signed char* DomDia, signed char* DomMes, int* DomAnio);
-// Moves the reference date one day, week or month (by FestinParam) back or
-// forward, as ~Anterior and ~Siguiente do.
-void MoverFechaFestin(bool Siguiente);
-
-// Queries: title and list of hwndFestinDlg; return the number of lines.
-int FestinAniosDia();
-int FestinAniosSemana();
-int FestinAniosMes();
-int FestinAniosProx(int Prox);
-// The query of the report kind in FestinParam (Prox: days of a next-days one).
-int ConsultarFestin(int Prox);
 
 // The days-count dialog, then the next-days report or the days error box.
 void PreguntarDiasProx();
+// The box that refuses a days count outside 1..180.
+void MostrarErrorDias(HWND dueno);
 // The report of the next Dias days, or for a count outside 1..180 the days
 // error box owned by the main client window.
 void AbrirProxDias(int Dias);
-MRESULT ProxFestinDlg(HWND hWnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-
-// ------------------------------------------------ pieces shared by the queries
-#define LARGO_TITULO 80
-#define LARGO_LINEA 200   // a line with both names at 32 and any age or date
-
-// Sets the title, switches list updates off, empties the list and saves
-// FichaActual in FichaAnt; returns the list box.
-HWND EmpezarConsulta(const char* Titulo);
-void AgregarLinea(HWND Lista, int Indice, const char* Linea);
-// EmpezarConsulta for a range of Dias days from the reference date, after
-// CalcularFinal: the title is Prefijo, the reference date, Union and the
-// final date.
-HWND EmpezarConsultaRango(const char* Prefijo, int Dias, const char* Union);
-// Restores FichaActual and switches list updates on again.
-void TerminarConsulta(HWND Lista);
-
-// A day and month that can be somebody's birthday (29 February included);
-// a damaged record's date outside the calendar is listed by no query.
-bool CumplePosible(const tFicha* f);
-// Compares two dates, or two (month, day) pairs; <0, 0 or >0.
-int CompararFechas(long long Anio1, int Mes1, int Dia1, long long Anio2, int Mes2, int Dia2);
-int CompararMesDia(int Mes1, int Dia1, int Mes2, int Dia2);
-// DiaFinal, MesFinal, AnioFinal: Dias days after the reference date.
-void CalcularFinal(int Dias);
-// The birthday (FMes, FDia) falls from the reference date to the final date,
-// also across the turn of the year.
-bool EnRangoFestin(int Mes, int Dia);
-
-// Linea += the person's name: Nom, one blank only when both are non-empty,
-// Ape; each at most 32 bytes, also when its NUL is missing.
-void AgregarNombre(char* Linea, std::size_t tam, const tFicha* f);
-// Linea += " nació" for age 0, else " festin " (birthday today or later) or
-// " cumplió " (earlier) and the age.
-void AgregarEdadFestin(char* Linea, std::size_t tam, long long Edad, int ComparadoConHoy);

@@ -1,10 +1,10 @@
 // Birthdays of the day: everybody born on the reference day and month, with
 // the age reached that day, the youngest at the top.
 #include "calendar/textos.h"
+#include "comun/cadenas.h"
+#include "comun/globales.h"
 #include "platform/cp850.h"
-#include "reports/festin.h"
-#include "shell/arranque.h"
-#include "shell/cadenas.h"
+#include "reports/consulta.h"
 
 int FestinAniosDia()
 {

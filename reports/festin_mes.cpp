@@ -1,10 +1,10 @@
 // Birthdays of the month: everybody born in the reference month, in table
 // order, with the day, whether it is past or to come, and the age.
 #include "calendar/calendario.h"
+#include "comun/cadenas.h"
+#include "comun/globales.h"
 #include "platform/cp850.h"
-#include "reports/festin.h"
-#include "shell/arranque.h"
-#include "shell/cadenas.h"
+#include "reports/consulta.h"
 
 int FestinAniosMes()
 {

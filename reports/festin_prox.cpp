@@ -3,10 +3,10 @@
 // how many days.
 #include "calendar/calendario.h"
 #include "calendar/textos.h"
+#include "comun/cadenas.h"
+#include "comun/globales.h"
 #include "platform/cp850.h"
-#include "reports/festin.h"
-#include "shell/arranque.h"
-#include "shell/cadenas.h"
+#include "reports/consulta.h"
 
 // Days from today to the birthday (Mes, Dia) that lies in the range. A
 // birthday in the range is at most twelve months ahead.

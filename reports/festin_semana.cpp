@@ -3,10 +3,10 @@
 // come, and the age.
 #include "calendar/calendario.h"
 #include "calendar/textos.h"
+#include "comun/cadenas.h"
+#include "comun/globales.h"
 #include "platform/cp850.h"
-#include "reports/festin.h"
-#include "shell/arranque.h"
-#include "shell/cadenas.h"
+#include "reports/consulta.h"
 
 int FestinAniosSemana()
 {

@@ -3,17 +3,10 @@
 // frame minimized and out of the window list meanwhile; and its procedure,
 // which centres it and steps the reference date with ~Anterior/~Siguiente.
 #include "calendar/calendario.h"
-#include "reports/festin.h"
+#include "comun/avisos.h"
+#include "comun/globales.h"
+#include "reports/consulta.h"
 #include "resources/recursos.h"
-#include "shell/arranque.h"
-#include "shell/ventana.h"
-
-// ----------------------------------------------------------------- globals
-HWND hwndFestinDlg;
-int FestinParam;
-signed char DiaFestinDlg;
-signed char MesFestinDlg;
-int AnioFestinDlg;
 
 int ConsultarFestin(int Prox)
 {

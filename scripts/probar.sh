@@ -2,6 +2,6 @@
 # Sets up and builds (scripts/preparar.sh), then runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/preparar.sh
+scripts/preparar.sh -DZEVIZOVOZI_WERROR=ON
 cd build
 ctest --output-on-failure -j"$(nproc)"

@@ -5,16 +5,12 @@
 
 #include "mainwin/principal.h"
 #include "platform/cp850.h"
-#include "shell/cadenas.h"
+#include "comun/cadenas.h"
+#include "comun/avisos.h"
 #include "shell/ventana.h"
 #include "store/ficha.h"
 #include "store/nombres.h"
 #include "store/temporal.h"
-
-// ----------------------------------------------------------------- globals
-dosdate_t Fecha;
-char AndarIngreso = 0;
-char CerrarFestinDlg = 1;
 
 // The program's own file in drive form, split into the file-location fields.
 // False when it cannot be had or does not fit them.
@@ -26,6 +22,7 @@ static bool TomarDirectorioPrograma()
 
 int FestinMain(int argc, char* argv[])
 {
+    LeerTamanoPantalla();
     OsHoy(&Fecha);
     bool directorioValido = TomarDirectorioPrograma();
     CopiarTexto(PathTemporal, sizeof PathTemporal, Path);
@@ -35,15 +32,13 @@ int FestinMain(int argc, char* argv[])
     if (!directorioValido) {
         // The default data file and the temporary copy live there: without
         // it nothing can be loaded or guarded.
-        WinMessageBox(HWND_DESKTOP, hwndFrame,
-                      "El programa está instalado en un directorio cuyo nombre es demasiado largo o "
-                      "contiene caracteres que no se pueden usar.\nInstálelo en otro directorio."_850,
-                      "¡ATENCION!"_850, 0, MB_OK | MB_ERROR);
+        Avisar(hwndFrame, "El programa está instalado en un directorio cuyo nombre es demasiado largo o "
+                          "contiene caracteres que no se pueden usar.\nInstálelo en otro directorio."_850);
         FinalizarVentana();
         return 0;
     }
-    CopiarTexto(NombArch, sizeof NombArch, "Festin");
-    CopiarTexto(Extension, sizeof Extension, ".AGD");
+    CopiarTexto(NombArch, sizeof NombArch, NOMBRE_DATOS);
+    CopiarTexto(Extension, sizeof Extension, EXTENSION_DATOS);
     AbrirArchivo();
 
     if (argc <= 1)
@@ -55,6 +50,7 @@ int FestinMain(int argc, char* argv[])
     if (AndarIngreso) {
         RevisarTmp();
         CerrarFestinDlg = 0;
+        MostrarFichaCargada = MostrarFicha;
         CrearControles();
         MostrarFicha();
         CicloDeMensajes();

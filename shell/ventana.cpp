@@ -1,20 +1,10 @@
 // Brings the window side up and down: anchor block, queue, the main frame
 // with menu 1, accelerator table 1 and icon 1; runs the main message loop.
-// The screen size is read by static initialisation, before main.
+// The screen size is read first of all, before the date.
 #include "shell/ventana.h"
 
 #include "mainwin/principal.h"
 #include "resources/recursos.h"
-
-// ----------------------------------------------------------------- globals
-HAB hab;
-HMQ hmq;
-HWND hwndFrame;
-HWND hwndClient;
-char ClassName[11] = "Zevizovozi";
-ULONG FrameFlags;
-long ScreenSizeX = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN) + 2;
-long ScreenSizeY = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
 
 static_assert((FCF_TITLEBAR | FCF_SYSMENU | FCF_MENU | FCF_MINBUTTON | FCF_DLGBORDER | FCF_TASKLIST | FCF_ICON |
                FCF_ACCELTABLE) == 0xC917,
@@ -47,11 +37,8 @@ void FinalizarVentana()
     WinTerminate(hab);
 }
 
-void CentrarVentana(HWND hwnd)
+void LeerTamanoPantalla()
 {
-    SWP swp;
-    WinQueryWindowPos(hwnd, &swp);
-    // One pixel right of the exact centre, since ScreenSizeX is the width + 2.
-    WinSetWindowPos(hwnd, NULLHANDLE, static_cast<SHORT>((ScreenSizeX - swp.cx) / 2),
-                    static_cast<SHORT>((ScreenSizeY - swp.cy) / 2), 0, 0, SWP_MOVE);
+    ScreenSizeX = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN) + 2;
+    ScreenSizeY = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
 }

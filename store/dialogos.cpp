@@ -3,10 +3,10 @@
 // given up. A save that fails is told to the user and stops the command.
 #include "store/dialogos.h"
 
+#include "comun/avisos.h"
+#include "comun/cadenas.h"
 #include "platform/cp850.h"
 #include "platform/pm/pm.h"
-#include "shell/cadenas.h"
-#include "shell/ventana.h"
 #include "store/ficha.h"
 #include "store/nombres.h"
 #include "store/temporal.h"
@@ -72,7 +72,7 @@ bool DialogoGuardarComo(bool* cancelado)
         return false;
     }
     if (Extension[0] == '\0')
-        CopiarTexto(Extension, sizeof Extension, ".AGD");
+        CopiarTexto(Extension, sizeof Extension, EXTENSION_DATOS);
     Modificado = 0;
     if (!GuardarDefinitivo()) {
         AvisarGuardadoFallido();
@@ -101,7 +101,7 @@ char DeseaGuardarCambios()
     if (Valor == MBID_YES) {
         // A cancelled Save As lets the caller go on: the copy still holds the
         // changes for the next start.
-        if (std::strcmp(NombArch, "Anonimo") == 0) {
+        if (EsAnonimo()) {
             bool cancelado = false;
             return DialogoGuardarComo(&cancelado) || cancelado ? 1 : 0;
         }

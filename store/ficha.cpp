@@ -3,29 +3,16 @@
 // file, flushed, and then renamed over it, so a failed save leaves the old file.
 #include "store/ficha.h"
 
-#include "mainwin/principal.h"
+#include "comun/avisos.h"
+#include "comun/cadenas.h"
 #include "platform/cp850.h"
 #include "platform/os/os.h"
-#include "shell/cadenas.h"
-#include "shell/ventana.h"
 #include "store/nombres.h"
+#include "store/tabla.h"
 #include "store/temporal.h"
-
-// ----------------------------------------------------------------- globals
-tFicha Ficha[MAXFICHAS];
-int Regs = -1;
-int FichaActual = -1;
-int FichaAnt = 0;
-char Modificado = 0;
 
 // The new contents are written under the data file's name with this added.
 static const char SufijoNuevo[] = ".nuevo";
-
-unsigned long BytesFichas()
-{
-    int cantidad = Regs < 0 ? 0 : Regs >= MAXFICHAS ? MAXFICHAS : Regs + 1;
-    return static_cast<unsigned long>(cantidad) * sizeof(tFicha);
-}
 
 // Archivo = NombArch followed by Extension; false when that is empty.
 static bool ComponerArchivo(char* Archivo, std::size_t tam)
@@ -33,14 +20,6 @@ static bool ComponerArchivo(char* Archivo, std::size_t tam)
     CopiarTexto(Archivo, tam, "");
     return AgregarParte(Archivo, tam, NombArch, sizeof NombArch)
            && AgregarParte(Archivo, tam, Extension, sizeof Extension) && Archivo[0] != '\0';
-}
-
-void AvisarDemasiadasFichas(unsigned long dueno)
-{
-    WinMessageBox(HWND_DESKTOP, static_cast<HWND>(dueno),
-                  "El archivo tiene más de 452 fichas y solo se tomaron las primeras 452.\n"
-                  "Si lo guarda, las demás no se guardarán."_850,
-                  "¡ATENCION!"_850, 0, MB_OK | MB_ERROR);
 }
 
 void AbrirArchivo()
@@ -66,7 +45,8 @@ void AbrirArchivo()
         Regs = static_cast<int>(leidos / sizeof(tFicha)) - 1;
         FichaActual = 0;
     }
-    MostrarFicha();
+    if (MostrarFichaCargada != nullptr)
+        MostrarFichaCargada();
     if (demasiadas)
         AvisarDemasiadasFichas(hwndFrame);
 }
@@ -105,5 +85,5 @@ void AvisarGuardadoFallido()
     AgregarTexto(Mensaje, sizeof Mensaje,
                  ".\nCompruebe que su directorio exista y que haya permiso y espacio para "
                  "escribir en él.\nLas modificaciones siguen sin guardar."_850);
-    WinMessageBox(HWND_DESKTOP, hwndFrame, Mensaje, "¡ATENCION!"_850, 0, MB_OK | MB_ERROR);
+    Avisar(hwndFrame, Mensaje);
 }

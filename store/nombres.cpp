@@ -3,21 +3,12 @@
 // file is touched; the frame title with the file's name.
 #include "store/nombres.h"
 
+#include "comun/avisos.h"
+#include "comun/cadenas.h"
 #include "platform/cp850.h"
 #include "platform/os/os.h"
-#include "shell/cadenas.h"
-#include "shell/ventana.h"
-#include "store/ficha.h"
 
 #include <cstring>
-
-// ----------------------------------------------------------------- globals
-char Drive[3] = "";
-char Path[80] = "";
-char NombArch[33] = "Festin";
-char Extension[5] = ".AGD";
-char DriveTemporal[3] = "";
-char PathTemporal[80] = "";
 
 // destino (tam bytes) = s[desde, hasta); false when it does not fit.
 static bool TomarTramo(char* destino, std::size_t tam, const char* s, std::size_t desde,
@@ -146,10 +137,8 @@ bool NombreArchivo(const char* Param)
 
 void AvisarNombreInvalido()
 {
-    WinMessageBox(HWND_DESKTOP, hwndFrame,
-                  "El nombre del archivo o el de su directorio es demasiado largo o contiene "
-                  "caracteres que no se pueden usar."_850,
-                  "¡ATENCION!"_850, 0, MB_OK | MB_ERROR);
+    Avisar(hwndFrame, "El nombre del archivo o el de su directorio es demasiado largo o contiene "
+                      "caracteres que no se pueden usar."_850);
 }
 
 bool EntrarDirectorio(const char* unidad, const char* dir)

@@ -3,12 +3,7 @@
 // switch; entering a directory before a file is touched; the frame title.
 #pragma once
 
-extern char Drive[3];
-extern char Path[80];
-extern char NombArch[33];
-extern char Extension[5];
-extern char DriveTemporal[3];
-extern char PathTemporal[80];
+#include "comun/globales.h"
 
 // Splits a fully qualified name ("C:\DATOS\AGENDA.AGD"). False, with no field
 // changed, when a part does not fit its field.

@@ -3,23 +3,21 @@
 // check that offers back the records of a run that did not end properly.
 #include "store/temporal.h"
 
+#include "comun/avisos.h"
+#include "comun/cadenas.h"
 #include "platform/cp850.h"
 #include "platform/os/os.h"
-#include "shell/cadenas.h"
-#include "shell/ventana.h"
-#include "store/ficha.h"
 #include "store/nombres.h"
+#include "store/tabla.h"
 
 static const char NombreCopia[] = "Festin.TMP";
 static const long LargoNombres = sizeof NombArch + sizeof Extension;   // 38
 
 static void AvisarCopiaFallida()
 {
-    WinMessageBox(HWND_DESKTOP, hwndFrame,
-                  "No se pudo escribir la copia de seguridad de las modificaciones (Festin.TMP) "
-                  "en el directorio del programa.\nLas modificaciones siguen en memoria: "
-                  "guárdelas antes de salir."_850,
-                  "¡ATENCION!"_850, 0, MB_OK | MB_ERROR);
+    Avisar(hwndFrame, "No se pudo escribir la copia de seguridad de las modificaciones (Festin.TMP) "
+                      "en el directorio del programa.\nLas modificaciones siguen en memoria: "
+                      "guárdelas antes de salir."_850);
 }
 
 bool GuardarTemp()

@@ -4,16 +4,16 @@
 #pragma once
 
 #include "calendar/textos.h"
+#include "comun/cadenas.h"
 #include "mainwin/principal.h"
 #include "platform/os/os.h"
 #include "platform/pm/pmauto.h"
 #include "resources/recursos.h"
 #include "shell/arranque.h"
-#include "shell/cadenas.h"
 #include "shell/ventana.h"
 #include "store/ficha.h"
 #include "store/nombres.h"
-#include "tests/apoyo.h"
+#include "tests/apoyo_ventanas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Binary files by bare name in the current directory, and the faults that
 // tests inject into them.
 #include "platform/os/os.h"
-#include "tests/apoyo.h"
+#include "tests/apoyo_datos.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The base services: today's date, the program's own file, host text, drives
 // and current directories, with names crossing the host boundary.
 #include "platform/os/os.h"
-#include "tests/apoyo.h"
+#include "tests/apoyo_datos.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // the count, and the table, the cursor and the reference date left as found.
 #include "platform/cp850.h"
 #include "platform/pm/pmauto.h"
-#include "reports/festin.h"
+#include "reports/consulta.h"
 #include "resources/recursos.h"
 #include "shell/arranque.h"
 #include "shell/ventana.h"
 #include "store/ficha.h"
-#include "tests/apoyo.h"
+#include "tests/apoyo_ventanas.h"
 #include "tests/reports_prueba.h"
 
 #include <gtest/gtest.h>

@@ -2,12 +2,12 @@
 // value, years at the ends of int, names without their NUL. No query hangs,
 // reads past a record or lists a date outside the calendar.
 #include "platform/pm/pmauto.h"
-#include "reports/festin.h"
+#include "reports/consulta.h"
 #include "resources/recursos.h"
 #include "shell/arranque.h"
 #include "shell/ventana.h"
 #include "store/ficha.h"
-#include "tests/apoyo.h"
+#include "tests/apoyo_datos.h"
 #include "tests/reports_prueba.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The reference date of the report window: ~Anterior and ~Siguiente by day,
 // week and month across month, February and year ends, and the Sunday that
 // starts the current week.
-#include "reports/festin.h"
+#include "reports/consulta.h"
 #include "resources/recursos.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/pm/pmauto.h"
-#include "reports/festin.h"
+#include "reports/consulta.h"
 #include "resources/recursos.h"
 #include "shell/ventana.h"
 

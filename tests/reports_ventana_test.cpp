@@ -4,12 +4,12 @@
 // ~Cerrar in the next-days report; and the days-count dialog before it.
 #include "platform/cp850.h"
 #include "platform/pm/pmauto.h"
-#include "reports/festin.h"
+#include "reports/consulta.h"
 #include "resources/recursos.h"
 #include "shell/arranque.h"
 #include "shell/ventana.h"
 #include "store/ficha.h"
-#include "tests/apoyo.h"
+#include "tests/apoyo_ventanas.h"
 #include "tests/reports_prueba.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +45,7 @@ protected:
     {
         PmAutoIniciar();
         PmAutoFijarPantalla(1024, 768);
+        LeerTamanoPantalla();
         InicializarVentana();
         // The main window as the user sees it once it is placed.
         WinSetWindowPos(hwndFrame, HWND_TOP, 100, 100, 400, 300, SWP_MOVE | SWP_SIZE | SWP_SHOW);

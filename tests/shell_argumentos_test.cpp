@@ -6,7 +6,7 @@
 #include "shell/ventana.h"
 #include "store/ficha.h"
 #include "store/nombres.h"
-#include "tests/apoyo.h"
+#include "tests/apoyo_ventanas.h"
 
 #include <gtest/gtest.h>
 

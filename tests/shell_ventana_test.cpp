@@ -4,7 +4,7 @@
 #include "platform/pm/pmauto.h"
 #include "resources/recursos.h"
 #include "shell/ventana.h"
-#include "tests/apoyo.h"
+#include "tests/apoyo_ventanas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 // Open, Save As and the save-changes prompt, answered through the window
 // layer's automation: what each answer does to the data file, the name, the
 // unsaved mark and the temporary copy.
+#include "comun/cadenas.h"
 #include "platform/os/os.h"
 #include "platform/pm/pmauto.h"
-#include "shell/cadenas.h"
 #include "shell/ventana.h"
 #include "store/dialogos.h"
 #include "store/ficha.h"
 #include "store/nombres.h"
 #include "store/temporal.h"
-#include "tests/apoyo.h"
+#include "tests/apoyo_ventanas.h"
 #include "tests/store_prueba.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // The data file: loading by length, the bounds of the table, the byte image
 // written back, and saves that fail without harming the old file or the copy.
+#include "comun/cadenas.h"
 #include "platform/os/os.h"
 #include "platform/pm/pmauto.h"
-#include "shell/cadenas.h"
 #include "store/ficha.h"
 #include "store/nombres.h"
-#include "tests/apoyo.h"
+#include "tests/apoyo_ventanas.h"
 #include "tests/store_prueba.h"
 
 #include <gtest/gtest.h>

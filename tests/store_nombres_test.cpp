@@ -1,11 +1,11 @@
 // File names and directories: the two ways the location fields are filled,
 // their bounds, entering a directory, and the frame title.
+#include "comun/cadenas.h"
 #include "platform/pm/pmauto.h"
-#include "shell/cadenas.h"
 #include "shell/ventana.h"
 #include "store/ficha.h"
 #include "store/nombres.h"
-#include "tests/apoyo.h"
+#include "tests/apoyo_ventanas.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/os/os.h"
-#include "tests/apoyo.h"
+#include "tests/apoyo_ventanas.h"
 
 #include <gtest/gtest.h>
 

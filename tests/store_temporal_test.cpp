@@ -1,13 +1,13 @@
 // The temporary copy: its bytes, a copy that cannot be written, and the
 // start-up check with its answers and the damaged copies it must survive.
+#include "comun/cadenas.h"
 #include "platform/os/os.h"
 #include "platform/pm/pmauto.h"
-#include "shell/cadenas.h"
 #include "shell/ventana.h"
 #include "store/ficha.h"
 #include "store/nombres.h"
 #include "store/temporal.h"
-#include "tests/apoyo.h"
+#include "tests/apoyo_ventanas.h"
 #include "tests/store_prueba.h"
 
 #include <gtest/gtest.h>

@@ -147,6 +147,30 @@ void Tic()
     }
 }
 
+void ModalAbierta(HWND hwnd)
+{
+    Guion& g = ElGuion();
+    if (!g.activo)
+        return;
+    g.modales.push_back({hwnd, false, Ahora(), 0});
+    g.actividad = Ahora();
+}
+
+void ModalCerrada(HWND hwnd)
+{
+    std::erase_if(ElGuion().modales, [hwnd](const Modal& m) { return m.hwnd == hwnd; });
+}
+
+void CicloPrincipal(bool esperando)
+{
+    ElGuion().enCicloPrincipal = esperando;
+}
+
+void Actividad()
+{
+    ElGuion().actividad = Ahora();
+}
+
 } // namespace
 
 void PmAutoIniciar(int tiempoMaximoMs)
@@ -160,6 +184,7 @@ void PmAutoIniciar(int tiempoMaximoMs)
     g.tiempo.start();
     g.inicioCabeza = g.actividad = 0;
     g.activo = true;
+    PmObservadores = {ModalAbierta, ModalCerrada, CicloPrincipal, Actividad};
     if (g.reloj == nullptr) {
         g.reloj = new QTimer(qApp);
         g.reloj->setInterval(10);
@@ -214,26 +239,13 @@ bool PmAutoEsperarPasos(int ms)
     return ElGuion().pasos.empty();
 }
 
-void PmAutoModalAbierta(HWND hwnd)
+
+void PmAutoFijarPantalla(LONG cx, LONG cy)
 {
-    Guion& g = ElGuion();
-    if (!g.activo)
-        return;
-    g.modales.push_back({hwnd, false, Ahora(), 0});
-    g.actividad = Ahora();
+    PmFijarPantalla(cx, cy);
 }
 
-void PmAutoModalCerrada(HWND hwnd)
+HMODULE PmAutoModulo(const RECURSOS_RC* recursos)
 {
-    std::erase_if(ElGuion().modales, [hwnd](const Modal& m) { return m.hwnd == hwnd; });
-}
-
-void PmAutoCicloPrincipal(bool esperando)
-{
-    ElGuion().enCicloPrincipal = esperando;
-}
-
-void PmAutoActividad()
-{
-    ElGuion().actividad = Ahora();
+    return PmAgregarModulo(recursos);
 }

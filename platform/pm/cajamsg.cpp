@@ -6,7 +6,6 @@
 // above its owner's frame when that is mapped.
 #include "platform/cp850.h"
 #include "platform/pm/interno.h"
-#include "platform/pm/pmauto.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -121,9 +120,9 @@ ULONG WinMessageBox(HWND, HWND dueno, PCSZ texto, PCSZ titulo, ULONG, ULONG esti
     v->estiloCaja = estilo;
     PmAsociarWidget(v, &caja);
     PmHacerTransitoria(v, &caja);
-    PmAutoModalAbierta(hwnd);
+    PmObservadores.modalAbierta(hwnd);
     caja.exec();
-    PmAutoModalCerrada(hwnd);
+    PmObservadores.modalCerrada(hwnd);
     PmOlvidarVentana(hwnd);
     QAbstractButton* pulsado = caja.clickedButton();
     return pulsado != nullptr ? pulsado->property("mbid").toUInt() : MBID_ERROR;

@@ -253,7 +253,7 @@ ULONG WinProcessDlg(HWND hwnd)
     PmAplicarVisibilidad(d);
     if (PmMapeada(d))
         PmActivar(d->widget);
-    PmAutoModalAbierta(hwnd);
+    PmObservadores.modalAbierta(hwnd);
     // WM_QUIT stays queued for the main loop.
     QMSG q;
     while ((d = PmVentana(hwnd)) != nullptr && !d->descartado) {
@@ -262,7 +262,7 @@ ULONG WinProcessDlg(HWND hwnd)
         else
             PmEsperarEventos();
     }
-    PmAutoModalCerrada(hwnd);
+    PmObservadores.modalCerrada(hwnd);
     return d != nullptr ? d->resultado : DID_ERROR;
 }
 

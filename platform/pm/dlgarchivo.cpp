@@ -96,9 +96,9 @@ HWND WinFileDlg(HWND, HWND dueno, FILEDLG* dlg)
     v->texto = dlg->pszTitle != nullptr ? dlg->pszTitle : "";
     PmAsociarWidget(v, &fd);
     PmHacerTransitoria(v, &fd);
-    PmAutoModalAbierta(hwnd);
+    PmObservadores.modalAbierta(hwnd);
     int aceptado = fd.exec();
-    PmAutoModalCerrada(hwnd);
+    PmObservadores.modalCerrada(hwnd);
     PmOlvidarVentana(hwnd);
     if (aceptado != QDialog::Accepted || fd.selectedFiles().isEmpty())
         return hwnd;

@@ -162,8 +162,17 @@ QPainter* PmPintorDe(HWND hwnd, QRect* zona);      // the painter of a paint eve
 void PmListaAntesDeMapear(Ventana* v);             // the skip-taskbar state before mapping
 void PmListaAplicar(Ventana* v);                   // the recorded visibility on a mapped window
 
-// ------------------------------------------------------------- automation
-void PmAutoModalAbierta(HWND hwnd);                // a modal window (dialog, box, file dialog) opens
-void PmAutoModalCerrada(HWND hwnd);
-void PmAutoCicloPrincipal(bool esperando);         // the main loop waits for messages
-void PmAutoActividad();                            // something happened: the idle clock restarts
+// -------------------------------------------------------------- observer
+// What the layer tells whoever watches it from outside (the tests'
+// automation). In the program every row does nothing.
+struct PmObservador {
+    void (*modalAbierta)(HWND hwnd);               // a modal window (dialog, box, file dialog) opens
+    void (*modalCerrada)(HWND hwnd);
+    void (*cicloPrincipal)(bool esperando);        // the main loop waits for messages
+    void (*actividad)();                           // something happened: the idle clock restarts
+};
+extern PmObservador PmObservadores;
+// A fixed screen size instead of the real one (0 x 0: the real one again).
+void PmFijarPantalla(LONG cx, LONG cy);
+// Resources other than the program's, under a handle of their own.
+HMODULE PmAgregarModulo(const RECURSOS_RC* recursos);

@@ -64,7 +64,7 @@ MRESULT PmDespachar(const QMSG* qmsg)
     Ventana* v = PmVentana(qmsg->hwnd);
     if (v == nullptr || v->proc == nullptr)
         return MRFROMLONG(0);   // the window died after the message was posted
-    PmAutoActividad();
+    PmObservadores.actividad();
     return v->proc(qmsg->hwnd, qmsg->msg, qmsg->mp1, qmsg->mp2);
 }
 
@@ -99,10 +99,10 @@ MRESULT WinSendDlgItemMsg(HWND dlg, ULONG id, ULONG msg, MPARAM mp1, MPARAM mp2)
 BOOL WinGetMsg(HAB, QMSG* qmsg, HWND, ULONG, ULONG)
 {
     PmAsegurarQt();
-    PmAutoCicloPrincipal(true);
+    PmObservadores.cicloPrincipal(true);
     while (!PmTomarMensaje(qmsg, true))
         PmEsperarEventos();
-    PmAutoCicloPrincipal(false);
+    PmObservadores.cicloPrincipal(false);
     return qmsg->msg != WM_QUIT;
 }
 

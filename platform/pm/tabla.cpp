@@ -252,7 +252,7 @@ BOOL WinDestroyWindow(HWND hwnd)
     QPointer<QWidget> w = v->widget;
     PmOlvidarVentana(hwnd);
     delete w.data();
-    PmAutoModalCerrada(hwnd);
+    PmObservadores.modalCerrada(hwnd);
     PmDespertar();
     return TRUE;
 }

@@ -1,5 +1,5 @@
 // Bounded copying and appending; see cadenas.h.
-#include "shell/cadenas.h"
+#include "comun/cadenas.h"
 
 #include <cstring>
 

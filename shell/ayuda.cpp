@@ -1,5 +1,4 @@
-// The message boxes of the command line: the help box and the refusal of a
-// days count outside 1..180.
+// The help box of the command line.
 #include "platform/cp850.h"
 #include "shell/arranque.h"
 #include "shell/ventana.h"
@@ -26,11 +25,4 @@ void MostrarAyuda()
                   "\n"
                   "Ejecute Festin sin parámetros para ingresar en la pantalla principal."_850,
                   "Ayuda de Parámetros"_850, 0, MB_OK);
-}
-
-void MostrarErrorDias(HWND dueno)
-{
-    WinMessageBox(HWND_DESKTOP, dueno,
-                  "La cantidad de días no es válida.\nSolo se aceptan valores entre 1 y 180."_850,
-                  "¡ATENCION!"_850, 0, MB_OK | MB_ERROR);
 }

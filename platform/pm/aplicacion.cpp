@@ -2,7 +2,6 @@
 // program reads the screen size before main) and never destroyed; the anchor
 // block and queue calls; the screen size; where resources are found.
 #include "platform/pm/interno.h"
-#include "platform/pm/pmauto.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -24,7 +23,7 @@ Pantalla& PantallaFijada()
 
 struct Modulos {
     const RECURSOS_RC* programa = nullptr;
-    std::vector<const RECURSOS_RC*> otros;   // PmAutoModulo: handle = index + 1
+    std::vector<const RECURSOS_RC*> otros;   // PmAgregarModulo: handle = index + 1
 };
 
 Modulos& LosModulos()
@@ -79,13 +78,13 @@ LONG PmAltoPantalla()
     return s != nullptr ? s->geometry().height() : 480;
 }
 
-void PmAutoFijarPantalla(LONG cx, LONG cy)
+void PmFijarPantalla(LONG cx, LONG cy)
 {
     PantallaFijada().cx = cx;
     PantallaFijada().cy = cy;
 }
 
-HMODULE PmAutoModulo(const RECURSOS_RC* recursos)
+HMODULE PmAgregarModulo(const RECURSOS_RC* recursos)
 {
     LosModulos().otros.push_back(recursos);
     return static_cast<HMODULE>(LosModulos().otros.size());

@@ -1,12 +1,10 @@
-// Shared fixtures of the tests; see apoyo.h.
-#include "tests/apoyo.h"
+// Shared fixtures of the tests that need no window; see apoyo_datos.h.
+#include "tests/apoyo_datos.h"
 
+#include "comun/cadenas.h"
+#include "comun/globales.h"
 #include "platform/cp850.h"
 #include "platform/os/os.h"
-#include "platform/pm/pmauto.h"
-#include "shell/arranque.h"
-#include "shell/cadenas.h"
-#include "shell/ventana.h"
 #include "store/nombres.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +46,17 @@ Borrador& ElBorrador()
     static Borrador b;
     return b;
 }
+
+// Every case starts from the program's globals as they are at load, whatever
+// the case before it left in them, as a run of the program does.
+struct GlobalesDeCarga : ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { ReiniciarGlobales(); }
+};
+
+const bool ListenerInstalado = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new GlobalesDeCarga);
+    return true;
+}();
 
 } // namespace
 
@@ -161,36 +170,6 @@ void LlenarTabla(const std::vector<FichaPrueba>& fichas)
     for (std::size_t i = 0; i < fichas.size() && i < MAXFICHAS; i++)
         PonerFicha(static_cast<int>(i), fichas[i].nom, fichas[i].ape, fichas[i].dia, fichas[i].mes, fichas[i].anio);
     Regs = static_cast<int>(fichas.size()) - 1;
-}
-
-void ResponderCaja(Caja* caja, ULONG mbid)
-{
-    PmAutoCuandoAbra([caja, mbid](HWND hwnd) {
-        caja->vista = true;
-        caja->texto = PmAutoCajaTexto(hwnd);
-        caja->titulo = PmAutoTitulo(hwnd);
-        caja->estilo = PmAutoCajaEstilo(hwnd);
-        PmAutoResponderCaja(hwnd, mbid);
-    });
-}
-
-void LevantarVentanas(int dia, int mes, int anio, long cx, long cy, int tiempoMaximoMs)
-{
-    OsFijarHoy(dia, mes, anio);
-    OsHoy(&Fecha);
-    PmAutoFijarPantalla(cx, cy);
-    ScreenSizeX = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN) + 2;
-    ScreenSizeY = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
-    PmAutoIniciar(tiempoMaximoMs);
-    InicializarVentana();
-}
-
-void BajarVentanas()
-{
-    FinalizarVentana();
-    EXPECT_EQ(PmAutoPasosPendientes(), 0);
-    EXPECT_TRUE(PmAutoInesperadas().empty()) << "first: " << PmAutoInesperadas().front();
-    EXPECT_TRUE(PmAutoVentanasAbiertas().empty());
 }
 
 std::string Utf8(const char* cp850)

@@ -1,10 +1,9 @@
-// Shared fixtures of the tests: a scratch directory that stands in for the
-// program's own directory, data files written and read as bytes, records
-// made from readable texts, message boxes read and answered, and the window
-// side brought up headless.
+// Shared fixtures of the tests that need no window: a scratch directory that
+// stands in for the program's own directory, data files written and read as
+// bytes, records made from readable texts; every global back to its value at
+// load before each case.
 #pragma once
 
-#include "platform/pm/pm.h"
 #include "store/ficha.h"
 
 #include <gtest/gtest.h>
@@ -56,21 +55,5 @@ struct FichaPrueba {
 // cursor is left as it was.
 void LlenarTabla(const std::vector<FichaPrueba>& fichas);
 
-// A message box as a test saw it.
-struct Caja {
-    std::string texto, titulo;
-    ULONG estilo = 0;
-    bool vista = false;
-};
-// The next message box is read into *caja and answered with mbid.
-void ResponderCaja(Caja* caja, ULONG mbid);
-
-// Today, the screen, the automation (with its time-out for a step, 5000 ms
-// as PmAutoIniciar's own) and the main frame (InicializarVentana), as a run of
-// the program has them before its switches.
-void LevantarVentanas(int dia, int mes, int anio, long cx = 1024, long cy = 768, int tiempoMaximoMs = 5000);
-// Destroys the frame and checks no step is pending, no window went
-// unanswered and none was left open.
-void BajarVentanas();
 // A code page 850 text of the program as UTF-8, to compare with what a test reads.
 std::string Utf8(const char* cp850);

@@ -1,0 +1,60 @@
+// Inside the reports: the report window's and the days dialog's procedures,
+// the queries and the pieces they share.
+#pragma once
+
+#include "comun/globales.h"
+#include "reports/festin.h"
+
+#include <cstddef>
+
+MRESULT FestinDlgProc(HWND hWnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+
+// The Sunday on or before a date whose weekday is known.
+void DomingoDeLaSemana(const dosdate_t* Dia, signed char* DomDia, signed char* DomMes, int* DomAnio);
+// Moves the reference date one day, week or month (by FestinParam) back or
+// forward, as ~Anterior and ~Siguiente do.
+void MoverFechaFestin(bool Siguiente);
+
+// Queries: title and list of hwndFestinDlg; return the number of lines.
+int FestinAniosDia();
+int FestinAniosSemana();
+int FestinAniosMes();
+int FestinAniosProx(int Prox);
+// The query of the report kind in FestinParam (Prox: days of a next-days one).
+int ConsultarFestin(int Prox);
+
+MRESULT ProxFestinDlg(HWND hWnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+
+// ------------------------------------------------ pieces shared by the queries
+#define LARGO_TITULO 80
+#define LARGO_LINEA 200   // a line with both names at 32 and any age or date
+
+// Sets the title, switches list updates off, empties the list and saves
+// FichaActual in FichaAnt; returns the list box.
+HWND EmpezarConsulta(const char* Titulo);
+void AgregarLinea(HWND Lista, int Indice, const char* Linea);
+// EmpezarConsulta for a range of Dias days from the reference date, after
+// CalcularFinal: the title is Prefijo, the reference date, Union and the
+// final date.
+HWND EmpezarConsultaRango(const char* Prefijo, int Dias, const char* Union);
+// Restores FichaActual and switches list updates on again.
+void TerminarConsulta(HWND Lista);
+
+// A day and month that can be somebody's birthday (29 February included);
+// a damaged record's date outside the calendar is listed by no query.
+bool CumplePosible(const tFicha* f);
+// Compares two dates, or two (month, day) pairs; <0, 0 or >0.
+int CompararFechas(long long Anio1, int Mes1, int Dia1, long long Anio2, int Mes2, int Dia2);
+int CompararMesDia(int Mes1, int Dia1, int Mes2, int Dia2);
+// DiaFinal, MesFinal, AnioFinal: Dias days after the reference date.
+void CalcularFinal(int Dias);
+// The birthday (FMes, FDia) falls from the reference date to the final date,
+// also across the turn of the year.
+bool EnRangoFestin(int Mes, int Dia);
+
+// Linea += the person's name: Nom, one blank only when both are non-empty,
+// Ape; each at most 32 bytes, also when its NUL is missing.
+void AgregarNombre(char* Linea, std::size_t tam, const tFicha* f);
+// Linea += " nació" for age 0, else " festin " (birthday today or later) or
+// " cumplió " (earlier) and the age.
+void AgregarEdadFestin(char* Linea, std::size_t tam, long long Edad, int ComparadoConHoy);

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Checks the layers of the source tree: a folder includes only from itself
+# and from the folders below it,
+#   platform/os < platform/pm < comun < calendar, store, resources
+#   < reports < mainwin < shell
+# and the system's folders include no Qt or POSIX header. Prints each
+# offending line and exits 1 when there is one.
+set -u
+cd "$(dirname "$0")/.."
+
+nivel() {
+  case "$1" in
+    platform/os) echo 0 ;; platform/pm) echo 1 ;; platform) echo 1 ;; comun) echo 2 ;;
+    calendar|store|resources) echo 3 ;; reports) echo 4 ;; mainwin) echo 5 ;; shell) echo 6 ;;
+    *) echo -1 ;;
+  esac
+}
+
+mal=0
+for carpeta in platform/os platform/pm comun calendar store resources reports mainwin shell; do
+  propio=$(nivel "$carpeta")
+  while IFS=: read -r archivo linea texto; do
+    incluido=$(sed -E 's|#include "([^"]+)/[^/"]+".*|\1|' <<<"$texto")
+    otro=$(nivel "$incluido")
+    # Siblings on one level are as much "above" as a higher level.
+    if [ "$incluido" != "$carpeta" ] && [ "$incluido" != "platform" ] && [ "$otro" -ge "$propio" ]; then
+      echo "$archivo:$linea: $carpeta includes from $incluido: $texto"
+      mal=1
+    fi
+  done < <(grep -nH '^#include "' "$carpeta"/*.cpp "$carpeta"/*.h 2>/dev/null)
+done
+
+# No two files include each other's headers: a.cpp with b.h and b.cpp with a.h.
+for a in $(ls comun/*.cpp calendar/*.cpp store/*.cpp resources/*.cpp reports/*.cpp mainwin/*.cpp shell/*.cpp); do
+  for h in $(sed -nE 's|^#include "([a-z/_]+)\.h".*|\1|p' "$a"); do
+    b="$h.cpp"
+    [ "$b" != "${a}" ] && [ -f "$b" ] || continue
+    if grep -q "^#include \"${a%.cpp}.h\"" "$b"; then
+      echo "$a and $b include each other's headers"
+      mal=1
+    fi
+  done
+done
+
+sistema=(comun calendar store resources reports mainwin shell)
+if grep -nHE '#include *[<"](Q[A-Za-z]+|qt[a-z]*/|unistd\.h|sys/|fcntl\.h)' \
+     $(for c in "${sistema[@]}"; do ls "$c"/*.cpp "$c"/*.h 2>/dev/null; done); then
+  mal=1
+fi
+exit $mal
