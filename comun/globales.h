@@ -12,11 +12,11 @@
 // ------------------------------------------------------------ the record type
 #pragma pack(push, 1)
 struct tFicha {
-    char Nom[33];        // given names, NUL-terminated inside the field
-    char Ape[33];        // surnames, the same
-    signed char FDia;    // day of birth
-    signed char FMes;    // month of birth
-    int32_t FAnio;       // year of birth, little-endian on disk
+    char Nom[33];       // given names, NUL-terminated inside the field
+    char Ape[33];       // surnames, the same
+    signed char FDia;   // day of birth
+    signed char FMes;   // month of birth
+    int32_t FAnio;      // year of birth, little-endian on disk
 };
 #pragma pack(pop)
 static_assert(sizeof(tFicha) == 72, "a record is 72 bytes on disk and in memory");
@@ -32,57 +32,57 @@ extern char CerrarFestinDlg;   // do not show a report that lists nobody
 // ------------------------------------------------------------- window side
 extern HAB hab;
 extern HMQ hmq;
-extern HWND hwndFrame;         // the main frame, owner of most message boxes
-extern HWND hwndClient;        // its client, owner of the dialogs and reports
+extern HWND hwndFrame;    // the main frame, owner of most message boxes
+extern HWND hwndClient;   // its client, owner of the dialogs and reports
 extern char ClassName[11];
 extern ULONG FrameFlags;
-extern long ScreenSizeX;       // screen width + 2
-extern long ScreenSizeY;       // screen height
+extern long ScreenSizeX;   // screen width + 2
+extern long ScreenSizeY;   // screen height
 
 // ------------------------------------------------------------ record table
 extern tFicha Ficha[MAXFICHAS];
-extern int Regs;               // index of the last record, -1 when empty
-extern int FichaActual;        // the record shown in the main window
-extern int FichaAnt;           // a saved FichaActual
-extern char Modificado;        // 1 while changes are unsaved
+extern int Regs;          // index of the last record, -1 when empty
+extern int FichaActual;   // the record shown in the main window
+extern int FichaAnt;      // a saved FichaActual
+extern char Modificado;   // 1 while changes are unsaved
 
 // ------------------------------------------------------------ file location
-#define NOMBRE_DATOS "Festin"        // the default data file, in the program's directory
+#define NOMBRE_DATOS "Festin"   // the default data file, in the program's directory
 #define EXTENSION_DATOS ".AGD"
-#define NOMBRE_ANONIMO "Anonimo"     // the name of a table that has none
+#define NOMBRE_ANONIMO "Anonimo"   // the name of a table that has none
 extern char Drive[3];
 extern char Path[80];
 extern char NombArch[33];
 extern char Extension[5];
-extern char DriveTemporal[3];  // the program's own directory, home of the temporary copy
+extern char DriveTemporal[3];   // the program's own directory, home of the temporary copy
 extern char PathTemporal[80];
 
 // ------------------------------------------------------------ report window
 extern HWND hwndFestinDlg;
-extern int FestinParam;             // the report kind: IDM_FESTIN_DIA .. IDM_FESTIN_PROX
-extern signed char DiaFestinDlg;    // the reference date
+extern int FestinParam;            // the report kind: IDM_FESTIN_DIA .. IDM_FESTIN_PROX
+extern signed char DiaFestinDlg;   // the reference date
 extern signed char MesFestinDlg;
 extern int AnioFestinDlg;
-extern int DiaFinal;                // last day of a week or next-days range
+extern int DiaFinal;   // last day of a week or next-days range
 extern signed char MesFinal;
 extern int AnioFinal;
 extern HWND hwndProxDlg;
 
 // ------------------------------------------------------------- main window
-#define BOTON_EDITAR 1          // values of BotonActual
+#define BOTON_EDITAR 1   // values of BotonActual
 #define BOTON_NUEVA 2
 #define BOTON_BORRAR 3
 #define BOTON_ANTERIOR 4
 #define BOTON_SIGUIENTE 5
-#define ACCION_EDITAR 11        // values of Accion
+#define ACCION_EDITAR 11   // values of Accion
 #define ACCION_NUEVA 12
 extern HWND hwndBotonNuevo, hwndBotonEditar, hwndBotonBorrar, hwndBotonSiguiente, hwndBotonAnterior;
 extern HWND hwndContFicha, hwndContTotal;
 extern HWND hwndTextoNombre, hwndTextoApellido, hwndTextoFecha;
 extern HWND hwndTextoNombreS, hwndTextoApellidoS, hwndTextoFechaS, hwndResumenS, hwndEdadS;
 extern HWND hwndResumen, hwndEdad;
-extern char BotonActual;        // the current button, BOTON_EDITAR .. BOTON_SIGUIENTE
-extern char Accion;             // what the edit dialog does: ACCION_EDITAR or ACCION_NUEVA
+extern char BotonActual;   // the current button, BOTON_EDITAR .. BOTON_SIGUIENTE
+extern char Accion;        // what the edit dialog does: ACCION_EDITAR or ACCION_NUEVA
 extern LONG lColorMarron;
 extern LONG lColorNegro;
 // Shows the current record once a data file has been loaded. The store cannot

@@ -3,9 +3,9 @@
 #include "mainwin/principal.h"
 
 #include "calendar/textos.h"
-#include "resources/recursos.h"
 #include "comun/avisos.h"
 #include "comun/cadenas.h"
+#include "resources/recursos.h"
 #include "store/ficha.h"
 #include "store/nombres.h"
 

@@ -81,7 +81,7 @@ struct Literal {
 
 template <Literal L>
 struct Convertido {
-    static consteval auto Hacer()
+    static constexpr auto Hacer()
     {
         struct Bytes {
             char c[sizeof(L.c)] {};

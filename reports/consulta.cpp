@@ -1,11 +1,11 @@
 // What the four report queries have in common: the frame around filling the
 // list (title, updates off, emptying, the saved cursor), the title and final
 // date of a range, the range and date tests, and the pieces of a line.
+#include "reports/consulta.h"
 #include "calendar/calendario.h"
 #include "calendar/textos.h"
 #include "comun/cadenas.h"
 #include "platform/cp850.h"
-#include "reports/consulta.h"
 #include "resources/recursos.h"
 
 HWND EmpezarConsulta(const char* Titulo)

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 paquetes=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config clang-14 clang-format-14 git
   qt6-base-dev qt6-translations-l10n libxcb1-dev fonts-dejavu-core
   libgtest-dev libgmock-dev googletest
   xvfb xdotool faketime x11-utils

@@ -3,10 +3,10 @@
 // switches, then the main window when they leave AndarIngreso set.
 #include "shell/arranque.h"
 
+#include "comun/avisos.h"
+#include "comun/cadenas.h"
 #include "mainwin/principal.h"
 #include "platform/cp850.h"
-#include "comun/cadenas.h"
-#include "comun/avisos.h"
 #include "shell/ventana.h"
 #include "store/ficha.h"
 #include "store/nombres.h"

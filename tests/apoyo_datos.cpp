@@ -58,7 +58,7 @@ const bool ListenerInstalado = [] {
     return true;
 }();
 
-} // namespace
+}   // namespace
 
 std::string DirectorioVacio()
 {
@@ -123,7 +123,7 @@ static void Cp850DesdeUtf8(const char* utf8, char* campo, std::size_t tam)
 
 tFicha Persona(const char* nom, const char* ape, int dia, int mes, int anio)
 {
-    tFicha f {};
+    tFicha f{};
     Cp850DesdeUtf8(nom, f.Nom, sizeof f.Nom);
     Cp850DesdeUtf8(ape, f.Ape, sizeof f.Ape);
     f.FDia = static_cast<signed char>(dia);

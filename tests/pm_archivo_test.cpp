@@ -34,7 +34,9 @@ protected:
         std::ofstream(dir + "/chico.agd") << "x";
         std::ofstream(dir + "/otro.txt") << "x";
         ASSERT_TRUE(OsCambiarUnidad(2));
-        ASSERT_TRUE(OsCambiarDirectorio(("\\" + dir.substr(1)).c_str()));
+        std::string relativo = "\\";
+        relativo.append(dir, 1);
+        ASSERT_TRUE(OsCambiarDirectorio(relativo.c_str()));
         std::memset(&f, 0, sizeof f);
         f.cbSize = sizeof f;
         f.fl = FDS_CENTER | FDS_OPEN_DIALOG;

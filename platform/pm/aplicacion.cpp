@@ -32,7 +32,7 @@ Modulos& LosModulos()
     return m;
 }
 
-} // namespace
+}   // namespace
 
 void PmRegistrarPrograma(const RECURSOS_RC* programa)
 {
@@ -167,11 +167,8 @@ BOOL WinDestroyMsgQueue(HMQ)
 LONG WinQuerySysValue(HWND, LONG cual)
 {
     switch (cual) {
-    case SV_CXSCREEN:
-        return PmAnchoPantalla();
-    case SV_CYSCREEN:
-        return PmAltoPantalla();
-    default:
-        return 0;
+    case SV_CXSCREEN: return PmAnchoPantalla();
+    case SV_CYSCREEN: return PmAltoPantalla();
+    default: return 0;
     }
 }

@@ -239,7 +239,6 @@ bool PmAutoEsperarPasos(int ms)
     return ElGuion().pasos.empty();
 }
 
-
 void PmAutoFijarPantalla(LONG cx, LONG cy)
 {
     PmFijarPantalla(cx, cy);

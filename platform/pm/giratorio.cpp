@@ -23,12 +23,8 @@ MRESULT SpinProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         return MRFROMLONG(0);
     auto* s = static_cast<QSpinBox*>(v->widget.data());
     switch (msg) {
-    case SPBM_SETLIMITS:
-        s->setRange(LONGFROMMP(mp2), LONGFROMMP(mp1));
-        return MRFROMLONG(TRUE);
-    case SPBM_SETCURRENTVALUE:
-        s->setValue(LONGFROMMP(mp1));
-        return MRFROMLONG(TRUE);
+    case SPBM_SETLIMITS: s->setRange(LONGFROMMP(mp2), LONGFROMMP(mp1)); return MRFROMLONG(TRUE);
+    case SPBM_SETCURRENTVALUE: s->setValue(LONGFROMMP(mp1)); return MRFROMLONG(TRUE);
     case SPBM_QUERYVALUE: {
         if (SHORT2FROMMP(mp2) != SPBQ_DONOTUPDATE)
             s->interpretText();   // what the user typed, corrected into the limits
@@ -36,9 +32,7 @@ MRESULT SpinProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
             *valor = s->value();
         return MRFROMLONG(TRUE);
     }
-    case WM_CHAR:
-        return PmPasarAlDueno(hwnd, msg, mp1, mp2);
-    default:
-        return MRFROMLONG(0);
+    case WM_CHAR: return PmPasarAlDueno(hwnd, msg, mp1, mp2);
+    default: return MRFROMLONG(0);
     }
 }

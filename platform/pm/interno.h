@@ -166,10 +166,10 @@ void PmListaAplicar(Ventana* v);                   // the recorded visibility on
 // What the layer tells whoever watches it from outside (the tests'
 // automation). In the program every row does nothing.
 struct PmObservador {
-    void (*modalAbierta)(HWND hwnd);               // a modal window (dialog, box, file dialog) opens
+    void (*modalAbierta)(HWND hwnd);   // a modal window (dialog, box, file dialog) opens
     void (*modalCerrada)(HWND hwnd);
-    void (*cicloPrincipal)(bool esperando);        // the main loop waits for messages
-    void (*actividad)();                           // something happened: the idle clock restarts
+    void (*cicloPrincipal)(bool esperando);   // the main loop waits for messages
+    void (*actividad)();                      // something happened: the idle clock restarts
 };
 extern PmObservador PmObservadores;
 // A fixed screen size instead of the real one (0 x 0: the real one again).

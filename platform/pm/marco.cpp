@@ -44,7 +44,7 @@ int ConstruirMenu(QWidget* marco, const MENU_RC* m, HWND destino)
     return barra->sizeHint().height();
 }
 
-} // namespace
+}   // namespace
 
 Qt::WindowFlags PmBanderasMarco(ULONG fcf, bool dialogo)
 {
@@ -87,8 +87,8 @@ QIcon PmIcono(const ICONO_RC* icono)
     return QIcon(QPixmap::fromImage(imagen));
 }
 
-HWND PmCreateStdWindow(const RECURSOS_RC* programa, HWND, ULONG estiloFrame, ULONG* controles, PCSZ clase,
-                       PCSZ titulo, ULONG estiloCliente, HMODULE modulo, ULONG id, HWND* cliente)
+HWND PmCreateStdWindow(const RECURSOS_RC* programa, HWND, ULONG estiloFrame, ULONG* controles, PCSZ clase, PCSZ titulo,
+                       ULONG estiloCliente, HMODULE modulo, ULONG id, HWND* cliente)
 {
     PmRegistrarPrograma(programa);
     PmAsegurarQt();
@@ -156,7 +156,6 @@ MRESULT FrameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         if (v->cliente != NULLHANDLE)
             return WinSendMsg(v->cliente, msg, mp1, mp2);
         return WinDefWindowProc(hwnd, msg, mp1, mp2);
-    default:
-        return MRFROMLONG(0);
+    default: return MRFROMLONG(0);
     }
 }

@@ -2,8 +2,14 @@
 // automation when it starts.
 #include "platform/pm/interno.h"
 
-static void NadaConVentana(HWND) {}
-static void NadaConCiclo(bool) {}
-static void Nada() {}
+static void NadaConVentana(HWND)
+{
+}
+static void NadaConCiclo(bool)
+{
+}
+static void Nada()
+{
+}
 
 PmObservador PmObservadores = {NadaConVentana, NadaConVentana, NadaConCiclo, Nada};
