@@ -8,37 +8,37 @@
 #include "platform/cp850.h"
 #include "resources/recursos.h"
 
-HWND EmpezarConsulta(const char* Titulo)
+HWND EmpezarConsulta(const char* titulo)
 {
-    HWND Lista = WinWindowFromID(hwndFestinDlg, IDC_FESTIN_LISTA);
-    WinSetWindowText(hwndFestinDlg, Titulo);
-    WinEnableWindowUpdate(Lista, FALSE);
-    while (LONGFROMMR(WinSendMsg(Lista, LM_QUERYITEMCOUNT, MPVOID, MPVOID)) != 0)
-        WinSendMsg(Lista, LM_DELETEITEM, MPFROMSHORT(0), MPVOID);
+    HWND lista = WinWindowFromID(hwndFestinDlg, IDC_FESTIN_LISTA);
+    WinSetWindowText(hwndFestinDlg, titulo);
+    WinEnableWindowUpdate(lista, FALSE);
+    while (LONGFROMMR(WinSendMsg(lista, LM_QUERYITEMCOUNT, MPVOID, MPVOID)) != 0)
+        WinSendMsg(lista, LM_DELETEITEM, MPFROMSHORT(0), MPVOID);
     FichaAnt = FichaActual;
-    return Lista;
+    return lista;
 }
 
-HWND EmpezarConsultaRango(const char* Prefijo, int Dias, const char* Union)
+HWND EmpezarConsultaRango(const char* prefijo, int Dias, const char* nexo)
 {
     CalcularFinal(Dias);
-    char Titulo[LARGO_TITULO];
-    CopiarTexto(Titulo, sizeof Titulo, Prefijo);
-    AgregarTexto(Titulo, sizeof Titulo, Fecha2Txt(DiaFestinDlg, MesFestinDlg, AnioFestinDlg).c);
-    AgregarTexto(Titulo, sizeof Titulo, Union);
-    AgregarTexto(Titulo, sizeof Titulo, Fecha2Txt(static_cast<char>(DiaFinal), MesFinal, AnioFinal).c);
-    return EmpezarConsulta(Titulo);
+    char titulo[LARGO_TITULO];
+    CopiarTexto(titulo, sizeof titulo, prefijo);
+    AgregarTexto(titulo, sizeof titulo, Fecha2Txt(DiaFestinDlg, MesFestinDlg, AnioFestinDlg).c);
+    AgregarTexto(titulo, sizeof titulo, nexo);
+    AgregarTexto(titulo, sizeof titulo, Fecha2Txt(static_cast<char>(DiaFinal), MesFinal, AnioFinal).c);
+    return EmpezarConsulta(titulo);
 }
 
-void AgregarLinea(HWND Lista, int Indice, const char* Linea)
+void AgregarLinea(HWND lista, int indice, const char* linea)
 {
-    WinSendMsg(Lista, LM_INSERTITEM, MPFROMSHORT(Indice), MPFROMP(Linea));
+    WinSendMsg(lista, LM_INSERTITEM, MPFROMSHORT(indice), MPFROMP(linea));
 }
 
-void TerminarConsulta(HWND Lista)
+void TerminarConsulta(HWND lista)
 {
     FichaActual = FichaAnt;
-    WinEnableWindowUpdate(Lista, TRUE);
+    WinEnableWindowUpdate(lista, TRUE);
 }
 
 bool CumplePosible(const tFicha* f)
@@ -75,27 +75,27 @@ void CalcularFinal(int Dias)
 
 bool EnRangoFestin(int Mes, int Dia)
 {
-    bool Desde = CompararMesDia(Mes, Dia, MesFestinDlg, DiaFestinDlg) >= 0;
-    bool Hasta = CompararMesDia(Mes, Dia, MesFinal, DiaFinal) <= 0;
-    return MesFinal >= MesFestinDlg ? Desde && Hasta : Desde || Hasta;
+    bool desde = CompararMesDia(Mes, Dia, MesFestinDlg, DiaFestinDlg) >= 0;
+    bool hasta = CompararMesDia(Mes, Dia, MesFinal, DiaFinal) <= 0;
+    return MesFinal >= MesFestinDlg ? desde && hasta : desde || hasta;
 }
 
-void AgregarNombre(char* Linea, std::size_t tam, const tFicha* f)
+void AgregarNombre(char* linea, std::size_t tam, const tFicha* f)
 {
     std::size_t LargoNom = LargoCampo(f->Nom, sizeof f->Nom - 1);
     std::size_t LargoApe = LargoCampo(f->Ape, sizeof f->Ape - 1);
-    AgregarParte(Linea, tam, f->Nom, LargoNom);
+    AgregarParte(linea, tam, f->Nom, LargoNom);
     if (LargoNom > 0 && LargoApe > 0)
-        AgregarTexto(Linea, tam, " ");
-    AgregarParte(Linea, tam, f->Ape, LargoApe);
+        AgregarTexto(linea, tam, " ");
+    AgregarParte(linea, tam, f->Ape, LargoApe);
 }
 
-void AgregarEdadFestin(char* Linea, std::size_t tam, long long Edad, int ComparadoConHoy)
+void AgregarEdadFestin(char* linea, std::size_t tam, long long edad, int comparadoConHoy)
 {
-    if (Edad == 0) {
-        AgregarTexto(Linea, tam, " nació"_850);
+    if (edad == 0) {
+        AgregarTexto(linea, tam, " nació"_850);
         return;
     }
-    AgregarTexto(Linea, tam, ComparadoConHoy >= 0 ? " festin " : " cumplió "_850);
-    AgregarEdad(Linea, tam, Edad);
+    AgregarTexto(linea, tam, comparadoConHoy >= 0 ? " festin " : " cumplió "_850);
+    AgregarEdad(linea, tam, edad);
 }

@@ -12,8 +12,8 @@ MRESULT FestinDlgProc(HWND hWnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 // The Sunday on or before a date whose weekday is known.
 void DomingoDeLaSemana(const dosdate_t* Dia, signed char* DomDia, signed char* DomMes, int* DomAnio);
 // Moves the reference date one day, week or month (by FestinParam) back or
-// forward, as ~Anterior and ~Siguiente do.
-void MoverFechaFestin(bool Siguiente);
+// forward, as ~Anterior and ~siguiente do.
+void MoverFechaFestin(bool siguiente);
 
 // Queries: title and list of hwndFestinDlg; return the number of lines.
 int FestinAniosDia();
@@ -31,14 +31,14 @@ MRESULT ProxFestinDlg(HWND hWnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
 // Sets the title, switches list updates off, empties the list and saves
 // FichaActual in FichaAnt; returns the list box.
-HWND EmpezarConsulta(const char* Titulo);
-void AgregarLinea(HWND Lista, int Indice, const char* Linea);
+HWND EmpezarConsulta(const char* titulo);
+void AgregarLinea(HWND lista, int indice, const char* linea);
 // EmpezarConsulta for a range of Dias days from the reference date, after
-// CalcularFinal: the title is Prefijo, the reference date, Union and the
+// CalcularFinal: the title is prefijo, the reference date, nexo and the
 // final date.
-HWND EmpezarConsultaRango(const char* Prefijo, int Dias, const char* Union);
+HWND EmpezarConsultaRango(const char* prefijo, int Dias, const char* nexo);
 // Restores FichaActual and switches list updates on again.
-void TerminarConsulta(HWND Lista);
+void TerminarConsulta(HWND lista);
 
 // A day and month that can be somebody's birthday (29 February included);
 // a damaged record's date outside the calendar is listed by no query.
@@ -52,9 +52,9 @@ void CalcularFinal(int Dias);
 // also across the turn of the year.
 bool EnRangoFestin(int Mes, int Dia);
 
-// Linea += the person's name: Nom, one blank only when both are non-empty,
+// linea += the person's name: Nom, one blank only when both are non-empty,
 // Ape; each at most 32 bytes, also when its NUL is missing.
-void AgregarNombre(char* Linea, std::size_t tam, const tFicha* f);
-// Linea += " nació" for age 0, else " festin " (birthday today or later) or
+void AgregarNombre(char* linea, std::size_t tam, const tFicha* f);
+// linea += " nació" for age 0, else " festin " (birthday today or later) or
 // " cumplió " (earlier) and the age.
-void AgregarEdadFestin(char* Linea, std::size_t tam, long long Edad, int ComparadoConHoy);
+void AgregarEdadFestin(char* linea, std::size_t tam, long long edad, int comparadoConHoy);

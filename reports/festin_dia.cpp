@@ -8,10 +8,10 @@
 
 int FestinAniosDia()
 {
-    char Titulo[LARGO_TITULO];
-    CopiarTexto(Titulo, sizeof Titulo, "Zevizovozi del Día "_850);
-    AgregarTexto(Titulo, sizeof Titulo, Fecha2Txt(DiaFestinDlg, MesFestinDlg, AnioFestinDlg).c);
-    HWND Lista = EmpezarConsulta(Titulo);
+    char titulo[LARGO_TITULO];
+    CopiarTexto(titulo, sizeof titulo, "Zevizovozi del Día "_850);
+    AgregarTexto(titulo, sizeof titulo, Fecha2Txt(DiaFestinDlg, MesFestinDlg, AnioFestinDlg).c);
+    HWND lista = EmpezarConsulta(titulo);
 
     int NroCump = 0;
     // The table is in date order: no record after the reference month can match.
@@ -19,21 +19,21 @@ int FestinAniosDia()
         const tFicha* f = &Ficha[FichaActual];
         if (f->FMes != MesFestinDlg || f->FDia != DiaFestinDlg)
             continue;
-        long long Edad = static_cast<long long>(AnioFestinDlg) - f->FAnio;
-        if (Edad < 0)
+        long long edad = static_cast<long long>(AnioFestinDlg) - f->FAnio;
+        if (edad < 0)
             continue;
-        char Linea[LARGO_LINEA] = "";
-        AgregarNombre(Linea, sizeof Linea, f);
+        char linea[LARGO_LINEA] = "";
+        AgregarNombre(linea, sizeof linea, f);
         if (f->FAnio == static_cast<long long>(Fecha.year) && AnioFestinDlg == static_cast<long long>(Fecha.year)) {
-            AgregarTexto(Linea, sizeof Linea, " nació hoy"_850);
+            AgregarTexto(linea, sizeof linea, " nació hoy"_850);
         } else {
-            AgregarTexto(Linea, sizeof Linea, " festin ");
-            AgregarEdad(Linea, sizeof Linea, Edad);
+            AgregarTexto(linea, sizeof linea, " festin ");
+            AgregarEdad(linea, sizeof linea, edad);
         }
         // Each line goes to the top: the most recent birth year ends first.
-        AgregarLinea(Lista, 0, Linea);
+        AgregarLinea(lista, 0, linea);
         NroCump++;
     }
-    TerminarConsulta(Lista);
+    TerminarConsulta(lista);
     return NroCump;
 }

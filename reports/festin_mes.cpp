@@ -8,10 +8,10 @@
 
 int FestinAniosMes()
 {
-    char Titulo[LARGO_TITULO];
-    CopiarTexto(Titulo, sizeof Titulo, "Zevizovozi del Mes de "_850);
-    AgregarTexto(Titulo, sizeof Titulo, NombreMes(MesFestinDlg, AnioFestinDlg).c);
-    HWND Lista = EmpezarConsulta(Titulo);
+    char titulo[LARGO_TITULO];
+    CopiarTexto(titulo, sizeof titulo, "Zevizovozi del Mes de "_850);
+    AgregarTexto(titulo, sizeof titulo, NombreMes(MesFestinDlg, AnioFestinDlg).c);
+    HWND lista = EmpezarConsulta(titulo);
 
     int NroCump = 0;
     // The table is in date order: no record after the reference month can match.
@@ -19,22 +19,22 @@ int FestinAniosMes()
         const tFicha* f = &Ficha[FichaActual];
         if (f->FMes != MesFestinDlg || !CumplePosible(f))
             continue;
-        long long Edad = static_cast<long long>(AnioFestinDlg) - f->FAnio;
-        if (Edad < 0)
+        long long edad = static_cast<long long>(AnioFestinDlg) - f->FAnio;
+        if (edad < 0)
             continue;
-        int ConHoy = CompararFechas(AnioFestinDlg, MesFestinDlg, f->FDia, Fecha.year, Fecha.month, Fecha.day);
-        char Linea[LARGO_LINEA] = "";
-        AgregarNombre(Linea, sizeof Linea, f);
-        AgregarEdadFestin(Linea, sizeof Linea, Edad, ConHoy);
-        if (ConHoy == 0) {
-            AgregarTexto(Linea, sizeof Linea, " hoy");
+        int conHoy = CompararFechas(AnioFestinDlg, MesFestinDlg, f->FDia, Fecha.year, Fecha.month, Fecha.day);
+        char linea[LARGO_LINEA] = "";
+        AgregarNombre(linea, sizeof linea, f);
+        AgregarEdadFestin(linea, sizeof linea, edad, conHoy);
+        if (conHoy == 0) {
+            AgregarTexto(linea, sizeof linea, " hoy");
         } else {
-            AgregarTexto(Linea, sizeof Linea, " el día "_850);
-            AgregarEntero(Linea, sizeof Linea, f->FDia);
+            AgregarTexto(linea, sizeof linea, " el día "_850);
+            AgregarEntero(linea, sizeof linea, f->FDia);
         }
-        AgregarLinea(Lista, NroCump, Linea);
+        AgregarLinea(lista, NroCump, linea);
         NroCump++;
     }
-    TerminarConsulta(Lista);
+    TerminarConsulta(lista);
     return NroCump;
 }

@@ -24,40 +24,40 @@ static int DiasHastaCumple(int Mes, int Dia)
 
 int FestinAniosProx(int Prox)
 {
-    HWND Lista = EmpezarConsultaRango("Zevizovozi entre los días "_850, Prox, " y ");
+    HWND lista = EmpezarConsultaRango("Zevizovozi entre los días "_850, Prox, " y ");
 
     int NroCump = 0;
     for (FichaActual = 0; FichaActual <= Regs; FichaActual++) {
         const tFicha* f = &Ficha[FichaActual];
         if (!CumplePosible(f) || !EnRangoFestin(f->FMes, f->FDia))
             continue;
-        bool EsteAnio = CompararMesDia(f->FMes, f->FDia, MesFestinDlg, DiaFestinDlg) >= 0;
-        long long Edad = static_cast<long long>(EsteAnio ? AnioFestinDlg : AnioFinal) - f->FAnio;
-        if (Edad < 0)
+        bool esteAnio = CompararMesDia(f->FMes, f->FDia, MesFestinDlg, DiaFestinDlg) >= 0;
+        long long edad = static_cast<long long>(esteAnio ? AnioFestinDlg : AnioFinal) - f->FAnio;
+        if (edad < 0)
             continue;
-        char Linea[LARGO_LINEA] = "";
-        AgregarNombre(Linea, sizeof Linea, f);
+        char linea[LARGO_LINEA] = "";
+        AgregarNombre(linea, sizeof linea, f);
         if (CompararFechas(f->FAnio, f->FMes, f->FDia, Fecha.year, Fecha.month, Fecha.day) == 0) {
-            AgregarTexto(Linea, sizeof Linea, " nació hoy"_850);
+            AgregarTexto(linea, sizeof linea, " nació hoy"_850);
         } else {
-            AgregarTexto(Linea, sizeof Linea, " festin ");
-            AgregarEdad(Linea, sizeof Linea, Edad);
+            AgregarTexto(linea, sizeof linea, " festin ");
+            AgregarEdad(linea, sizeof linea, edad);
             if (MesFestinDlg == Fecha.month && f->FMes == Fecha.month && f->FDia == Fecha.day) {
-                AgregarTexto(Linea, sizeof Linea, " hoy");
+                AgregarTexto(linea, sizeof linea, " hoy");
             } else {
                 int tiempo = DiasHastaCumple(f->FMes, f->FDia);
                 if (tiempo == 1) {
-                    AgregarTexto(Linea, sizeof Linea, " mañana"_850);
+                    AgregarTexto(linea, sizeof linea, " mañana"_850);
                 } else {
-                    AgregarTexto(Linea, sizeof Linea, " dentro de ");
-                    AgregarEntero(Linea, sizeof Linea, tiempo);
-                    AgregarTexto(Linea, sizeof Linea, " días"_850);
+                    AgregarTexto(linea, sizeof linea, " dentro de ");
+                    AgregarEntero(linea, sizeof linea, tiempo);
+                    AgregarTexto(linea, sizeof linea, " días"_850);
                 }
             }
         }
-        AgregarLinea(Lista, NroCump, Linea);
+        AgregarLinea(lista, NroCump, linea);
         NroCump++;
     }
-    TerminarConsulta(Lista);
+    TerminarConsulta(lista);
     return NroCump;
 }

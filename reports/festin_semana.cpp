@@ -10,32 +10,32 @@
 
 int FestinAniosSemana()
 {
-    HWND Lista = EmpezarConsultaRango("Zevizovozi de la Semana del "_850, 6, " al ");
+    HWND lista = EmpezarConsultaRango("Zevizovozi de la Semana del "_850, 6, " al ");
 
     int NroCump = 0;
     for (FichaActual = 0; FichaActual <= Regs; FichaActual++) {
         const tFicha* f = &Ficha[FichaActual];
         if (!CumplePosible(f) || !EnRangoFestin(f->FMes, f->FDia))
             continue;
-        int AnioCumple = f->FMes == MesFestinDlg ? AnioFestinDlg : AnioFinal;
-        long long Edad = static_cast<long long>(AnioCumple) - f->FAnio;
-        if (Edad < 0)
+        int anioCumple = f->FMes == MesFestinDlg ? AnioFestinDlg : AnioFinal;
+        long long edad = static_cast<long long>(anioCumple) - f->FAnio;
+        if (edad < 0)
             continue;
-        int ConHoy = CompararFechas(AnioCumple, f->FMes, f->FDia, Fecha.year, Fecha.month, Fecha.day);
-        char Linea[LARGO_LINEA] = "";
-        AgregarNombre(Linea, sizeof Linea, f);
-        AgregarEdadFestin(Linea, sizeof Linea, Edad, ConHoy);
-        if (ConHoy == 0) {
-            AgregarTexto(Linea, sizeof Linea, " hoy");
+        int conHoy = CompararFechas(anioCumple, f->FMes, f->FDia, Fecha.year, Fecha.month, Fecha.day);
+        char linea[LARGO_LINEA] = "";
+        AgregarNombre(linea, sizeof linea, f);
+        AgregarEdadFestin(linea, sizeof linea, edad, conHoy);
+        if (conHoy == 0) {
+            AgregarTexto(linea, sizeof linea, " hoy");
         } else {
-            AgregarTexto(Linea, sizeof Linea, " el ");
-            AgregarTexto(Linea, sizeof Linea, DiaSemana(f->FDia, DiaFestinDlg, MesFestinDlg, AnioFestinDlg));
-            AgregarTexto(Linea, sizeof Linea, " ");
-            AgregarTexto(Linea, sizeof Linea, Fecha2Txt(f->FDia, f->FMes, AnioCumple).c);
+            AgregarTexto(linea, sizeof linea, " el ");
+            AgregarTexto(linea, sizeof linea, DiaSemana(f->FDia, DiaFestinDlg, MesFestinDlg, AnioFestinDlg));
+            AgregarTexto(linea, sizeof linea, " ");
+            AgregarTexto(linea, sizeof linea, Fecha2Txt(f->FDia, f->FMes, anioCumple).c);
         }
-        AgregarLinea(Lista, NroCump, Linea);
+        AgregarLinea(lista, NroCump, linea);
         NroCump++;
     }
-    TerminarConsulta(Lista);
+    TerminarConsulta(lista);
     return NroCump;
 }

@@ -1,7 +1,7 @@
 // The report window: the four openers, which load it hidden, fill it, show
 // it only when it lists somebody or CerrarFestinDlg is 0 and keep the main
 // frame minimized and out of the window list meanwhile; and its procedure,
-// which centres it and steps the reference date with ~Anterior/~Siguiente.
+// which centres it and steps the reference date with ~Anterior/~siguiente.
 #include "calendar/calendario.h"
 #include "comun/avisos.h"
 #include "comun/globales.h"
@@ -28,11 +28,11 @@ static void CambiarVisibilidadEnLista(SWCNTRL* SwitchControl, ULONG Visibilidad)
     WinChangeSwitchEntry(WinQuerySwitchHandle(hwndFrame, 0), SwitchControl);
 }
 
-static void AbrirFestin(int Tipo, signed char Dia, signed char Mes, int Anio, int Prox)
+static void AbrirFestin(int tipo, signed char Dia, signed char Mes, int Anio, int Prox)
 {
     SWCNTRL SwitchControl {};
     WinQuerySwitchEntry(WinQuerySwitchHandle(hwndFrame, 0), &SwitchControl);
-    FestinParam = Tipo;
+    FestinParam = tipo;
     DiaFestinDlg = Dia;
     MesFestinDlg = Mes;
     AnioFestinDlg = Anio;
@@ -41,7 +41,7 @@ static void AbrirFestin(int Tipo, signed char Dia, signed char Mes, int Anio, in
     if (n > 0 || CerrarFestinDlg == 0) {
         CambiarVisibilidadEnLista(&SwitchControl, SWL_INVISIBLE);
         WinSetWindowPos(hwndFrame, HWND_TOP, 0, 0, 0, 0, SWP_MINIMIZE);
-        if (Tipo == IDM_FESTIN_PROX) {
+        if (tipo == IDM_FESTIN_PROX) {
             // Only ~Cerrar is left: the next days have no previous or next.
             WinDestroyWindow(WinWindowFromID(hwndFestinDlg, IDC_FESTIN_SIGUIENTE));
             WinDestroyWindow(WinWindowFromID(hwndFestinDlg, IDC_FESTIN_ANTERIOR));
@@ -108,17 +108,13 @@ static void MoverDias(int Pasos)
     DiaFestinDlg = static_cast<signed char>(Dia);
 }
 
-void MoverFechaFestin(bool Siguiente)
+void MoverFechaFestin(bool siguiente)
 {
     switch (FestinParam) {
-    case IDM_FESTIN_DIA:
-        MoverDias(Siguiente ? 1 : -1);
-        break;
-    case IDM_FESTIN_SEMANA:
-        MoverDias(Siguiente ? 7 : -7);
-        break;
+    case IDM_FESTIN_DIA: MoverDias(siguiente ? 1 : -1); break;
+    case IDM_FESTIN_SEMANA: MoverDias(siguiente ? 7 : -7); break;
     case IDM_FESTIN_MES:
-        if (Siguiente)
+        if (siguiente)
             PasarMesSiguiente(&MesFestinDlg, &AnioFestinDlg);
         else
             PasarMesAnterior(&MesFestinDlg, &AnioFestinDlg);
@@ -135,11 +131,11 @@ MRESULT FestinDlgProc(HWND hWnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         CentrarVentana(hWnd);
         break;
     case WM_COMMAND: {
-        USHORT Comando = SHORT1FROMMP(mp1);
-        if (Comando != IDC_FESTIN_ANTERIOR && Comando != IDC_FESTIN_SIGUIENTE)
+        USHORT comando = SHORT1FROMMP(mp1);
+        if (comando != IDC_FESTIN_ANTERIOR && comando != IDC_FESTIN_SIGUIENTE)
             break;
         if (FestinParam != IDM_FESTIN_PROX) {
-            MoverFechaFestin(Comando == IDC_FESTIN_SIGUIENTE);
+            MoverFechaFestin(comando == IDC_FESTIN_SIGUIENTE);
             ConsultarFestin(0);
         }
         return MRFROMLONG(0);

@@ -16,8 +16,8 @@
 // False when it cannot be had or does not fit them.
 static bool TomarDirectorioPrograma()
 {
-    char Programa[128];
-    return OsArchivoPrograma(Programa, sizeof Programa) && DeterminarDrvPath(Programa);
+    char programa[128];
+    return OsArchivoPrograma(programa, sizeof programa) && DeterminarDrvPath(programa);
 }
 
 int FestinMain(int argc, char* argv[])

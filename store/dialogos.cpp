@@ -14,13 +14,13 @@
 #include <cstring>
 
 // Runs the standard file dialog; true when the user confirmed a name.
-static bool ElegirArchivo(ULONG estilo, char* Titulo, char* Boton, FILEDLG* Dialogo)
+static bool ElegirArchivo(ULONG estilo, char* titulo, char* boton, FILEDLG* Dialogo)
 {
     std::memset(Dialogo, 0, sizeof *Dialogo);
     Dialogo->cbSize = sizeof *Dialogo;
     Dialogo->fl = estilo;
-    Dialogo->pszTitle = Titulo;
-    Dialogo->pszOKButton = Boton;
+    Dialogo->pszTitle = titulo;
+    Dialogo->pszOKButton = boton;
     Dialogo->pszIDrive = Drive;
     CopiarTexto(Dialogo->szFullFile, sizeof Dialogo->szFullFile, "*.AGD");
     HWND hwndDlg = WinFileDlg(HWND_DESKTOP, hwndFrame, Dialogo);
@@ -30,9 +30,9 @@ static bool ElegirArchivo(ULONG estilo, char* Titulo, char* Boton, FILEDLG* Dial
 void DialogoAbrir()
 {
     FILEDLG Dialogo;
-    char Titulo[] = "Abrir Archivo...", Boton[] = "Abrir";
+    char titulo[] = "Abrir Archivo...", boton[] = "Abrir";
     // The dialog starts in the current directory of Drive.
-    if (!ElegirArchivo(FDS_CENTER | FDS_OPEN_DIALOG, Titulo, Boton, &Dialogo))
+    if (!ElegirArchivo(FDS_CENTER | FDS_OPEN_DIALOG, titulo, boton, &Dialogo))
         return;
     if (!DeterminarDrvPath(Dialogo.szFullFile)) {
         AvisarNombreInvalido();
@@ -48,7 +48,7 @@ void DialogoAbrir()
 bool DialogoGuardarComo(bool* cancelado)
 {
     FILEDLG Dialogo;
-    char Titulo[] = "Guardar Como...", Boton[] = "Guardar";
+    char titulo[] = "Guardar Como...", boton[] = "Guardar";
     if (cancelado != nullptr)
         *cancelado = false;
     EntrarDirectorioDatos();
@@ -61,7 +61,7 @@ bool DialogoGuardarComo(bool* cancelado)
     std::memcpy(viejaExt, Extension, sizeof Extension);
     char viejoModificado = Modificado;
 
-    bool elegido = ElegirArchivo(FDS_CENTER | FDS_SAVEAS_DIALOG | FDS_ENABLEFILELB, Titulo, Boton, &Dialogo);
+    bool elegido = ElegirArchivo(FDS_CENTER | FDS_SAVEAS_DIALOG | FDS_ENABLEFILELB, titulo, boton, &Dialogo);
     if (elegido && !DeterminarDrvPath(Dialogo.szFullFile)) {
         AvisarNombreInvalido();
         elegido = false;

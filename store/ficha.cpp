@@ -54,17 +54,17 @@ void AbrirArchivo()
 bool GuardarDefinitivo()
 {
     char Archivo[sizeof NombArch + sizeof Extension];
-    char Nuevo[sizeof Archivo + sizeof SufijoNuevo];
+    char nuevo[sizeof Archivo + sizeof SufijoNuevo];
     bool bien = EntrarDirectorioDatos() && ComponerArchivo(Archivo, sizeof Archivo)
-                && CopiarTexto(Nuevo, sizeof Nuevo, Archivo) && AgregarTexto(Nuevo, sizeof Nuevo, SufijoNuevo);
+                && CopiarTexto(nuevo, sizeof nuevo, Archivo) && AgregarTexto(nuevo, sizeof nuevo, SufijoNuevo);
     if (bien) {
-        OsArchivo* Arch = OsAbrirEscritura(Nuevo);
+        OsArchivo* Arch = OsAbrirEscritura(nuevo);
         bien = Arch != nullptr && OsEscribir(Arch, Ficha, BytesFichas());
         if (Arch != nullptr) {
             bien = OsCerrar(Arch) && bien;
-            bien = bien && OsRenombrar(Nuevo, Archivo);
+            bien = bien && OsRenombrar(nuevo, Archivo);
             if (!bien)
-                OsBorrar(Nuevo);
+                OsBorrar(nuevo);
         }
     }
     // The copy goes only once the whole file is in place; either way the

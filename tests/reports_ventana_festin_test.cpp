@@ -241,59 +241,39 @@ void EsperarReporte(const char* titulo)
 
 } // namespace
 
-TEST_F(VentanaFestin, DiasAceptarEnseguidaEsUnDia)
+// How the days dialog is left and the report it opens: untouched it is one
+// day; Esc reads the value as Aceptar does; the spin button's limits keep
+// what is read within 1..180.
+TEST_F(VentanaFestin, DiasElValorLeidoAbreSuReporte)
 {
+    struct Caso {
+        int valor;   // set in the spin button; 0 leaves it untouched
+        bool conEsc;
+        const char* titulo;
+    };
+    static const Caso casos[] = {
+        {0, false, "Zevizovozi entre los días 05/03/1996 y 06/03/1996"},
+        {180, false, "Zevizovozi entre los días 05/03/1996 y 01/09/1996"},
+        {7, true, "Zevizovozi entre los días 05/03/1996 y 12/03/1996"},
+        {181, false, "Zevizovozi entre los días 05/03/1996 y 01/09/1996"},
+        {-1, false, "Zevizovozi entre los días 05/03/1996 y 06/03/1996"},
+    };
     Hoy(5, 3, 1996);
     CerrarFestinDlg = 0;
-    ResponderDias([](HWND dlg) { PmAutoPresionar(dlg, IDC_PROX_ACEPTAR); });
-    EsperarReporte("Zevizovozi entre los días 05/03/1996 y 06/03/1996");
-    PreguntarDiasProx();
-    ComprobarDespues();
-}
-
-TEST_F(VentanaFestin, DiasAcepta180)
-{
-    Hoy(5, 3, 1996);
-    CerrarFestinDlg = 0;
-    ResponderDias([](HWND dlg) {
-        PmAutoFijarSpin(dlg, IDC_PROX_SPIN, 180);
-        PmAutoPresionar(dlg, IDC_PROX_ACEPTAR);
-    });
-    EsperarReporte("Zevizovozi entre los días 05/03/1996 y 01/09/1996");
-    PreguntarDiasProx();
-    ComprobarDespues();
-}
-
-TEST_F(VentanaFestin, DiasEscLeeElValorComoAceptar)
-{
-    Hoy(5, 3, 1996);
-    CerrarFestinDlg = 0;
-    ResponderDias([](HWND dlg) {
-        PmAutoFijarSpin(dlg, IDC_PROX_SPIN, 7);
-        PmAutoTecla("Esc");
-    });
-    EsperarReporte("Zevizovozi entre los días 05/03/1996 y 12/03/1996");
-    PreguntarDiasProx();
-    ComprobarDespues();
-}
-
-// The spin button's limits keep what is read within 1..180.
-TEST_F(VentanaFestin, DiasLosLimitesRetienenElValor)
-{
-    Hoy(5, 3, 1996);
-    CerrarFestinDlg = 0;
-    ResponderDias([](HWND dlg) {
-        PmAutoFijarSpin(dlg, IDC_PROX_SPIN, 181);
-        PmAutoPresionar(dlg, IDC_PROX_ACEPTAR);
-    });
-    EsperarReporte("Zevizovozi entre los días 05/03/1996 y 01/09/1996");
-    ResponderDias([](HWND dlg) {
-        PmAutoFijarSpin(dlg, IDC_PROX_SPIN, 0);
-        PmAutoPresionar(dlg, IDC_PROX_ACEPTAR);
-    });
-    EsperarReporte("Zevizovozi entre los días 05/03/1996 y 06/03/1996");
-    PreguntarDiasProx();
-    PreguntarDiasProx();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.valor);
+        ResponderDias([c](HWND dlg) {
+            if (c.valor != 0)
+                PmAutoFijarSpin(dlg, IDC_PROX_SPIN, c.valor);
+            if (c.conEsc)
+                PmAutoTecla("Esc");
+            else
+                PmAutoPresionar(dlg, IDC_PROX_ACEPTAR);
+        });
+        EsperarReporte(c.titulo);
+        PreguntarDiasProx();
+        EXPECT_EQ(PmAutoPasosPendientes(), 0);
+    }
     ComprobarDespues();
 }
 
