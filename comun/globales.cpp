@@ -1,38 +1,39 @@
-// The definitions of every global of the program and their values at load;
-// see globales.h.
+// The definitions of every global of the program. Their values at load are
+// given once, by ReiniciarGlobales, which the program's entry calls before
+// anything else and the tests before every case; see globales.h.
 #include "comun/globales.h"
 
 #include <cstring>
 
 // ------------------------------------------------- start-up and command line
 dosdate_t Fecha;
-char AndarIngreso = 0;
-char CerrarFestinDlg = 1;
+char AndarIngreso;
+char CerrarFestinDlg;
 
 // ------------------------------------------------------------- window side
 HAB hab;
 HMQ hmq;
 HWND hwndFrame;
 HWND hwndClient;
-char ClassName[11] = "Zevizovozi";
+char ClassName[11];
 ULONG FrameFlags;
 long ScreenSizeX;
 long ScreenSizeY;
 
 // ------------------------------------------------------------ record table
 tFicha Ficha[MAXFICHAS];
-int Regs = -1;
-int FichaActual = -1;
-int FichaAnt = 0;
-char Modificado = 0;
+int Regs;
+int FichaActual;
+int FichaAnt;
+char Modificado;
 
 // ------------------------------------------------------------ file location
-char Drive[3] = "";
-char Path[80] = "";
-char NombArch[33] = NOMBRE_DATOS;
-char Extension[5] = EXTENSION_DATOS;
-char DriveTemporal[3] = "";
-char PathTemporal[80] = "";
+char Drive[3];
+char Path[80];
+char NombArch[33];
+char Extension[5];
+char DriveTemporal[3];
+char PathTemporal[80];
 
 // ------------------------------------------------------------ report window
 HWND hwndFestinDlg;
@@ -51,11 +52,11 @@ HWND hwndContFicha, hwndContTotal;
 HWND hwndTextoNombre, hwndTextoApellido, hwndTextoFecha;
 HWND hwndTextoNombreS, hwndTextoApellidoS, hwndTextoFechaS, hwndResumenS, hwndEdadS;
 HWND hwndResumen, hwndEdad;
-char BotonActual = BOTON_SIGUIENTE;
+char BotonActual;
 char Accion;
-LONG lColorMarron = 0x965000;
-LONG lColorNegro = 0;
-void (*MostrarFichaCargada)() = nullptr;
+LONG lColorMarron;
+LONG lColorNegro;
+void (*MostrarFichaCargada)();
 
 bool EsAnonimo()
 {

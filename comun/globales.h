@@ -1,7 +1,7 @@
 // Every global of the program, in one place: one section per concern, each
 // saying who owns it. All state lives for the whole run and is used by one
-// thread. ReiniciarGlobales puts every one back to its value at load, so that
-// whoever adds a global here adds its reset beside it.
+// thread. ReiniciarGlobales gives every one its value at load: the entry
+// calls it first, and whoever adds a global here gives its value there.
 #pragma once
 
 #include "platform/os/os.h"
@@ -93,5 +93,5 @@ extern void (*MostrarFichaCargada)();
 // True when the table has no name of its own.
 bool EsAnonimo();
 
-// Every global above back to its value at load.
+// Every global above to its value at load.
 void ReiniciarGlobales();

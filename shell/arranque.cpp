@@ -22,6 +22,7 @@ static bool TomarDirectorioPrograma()
 
 int FestinMain(int argc, char* argv[])
 {
+    ReiniciarGlobales();
     LeerTamanoPantalla();
     OsHoy(&Fecha);
     bool directorioValido = TomarDirectorioPrograma();
