@@ -1,5 +1,6 @@
 // Icon 1: the program's own picture, a birthday cake with three lit candles.
 // Each character of a row picks a colour of the palette; a blank is transparent.
+#include "platform/cp850.h"
 #include "resources/recursos.h"
 #include "resources/tablas.h"
 
@@ -55,4 +56,4 @@ static const char* const FilasIcono[32] = {
 };
 
 const ICONO_RC IconoPrograma = {ID_VENTANA_PRINCIPAL, PaletaIcono, sizeof PaletaIcono / sizeof PaletaIcono[0],
-                                 FilasIcono, 16, 16};
+                                 FilasIcono, 16, 16, "Icono de Zevizovozi: una torta de cumpleaños"_850};

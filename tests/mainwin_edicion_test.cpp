@@ -79,20 +79,41 @@ struct CasoFecha {
     const char* caso;
     int dia, mes, anio;
     bool aceptada;
+    bool tecleada;   // typed into the spin buttons, not spun
 };
 
-// Today is 15 June 2024.
+// Today is 15 June 2024. A typed date outside the spin buttons' limits
+// reaches the check as typed and is refused, never corrected.
 const CasoFecha Fechas[] = {
-    {"today", 15, 6, 2024, true},
-    {"tomorrow", 16, 6, 2024, false},
-    {"next month", 1, 7, 2024, false},
-    {"next year", 1, 1, 2025, false},
-    {"29 February 2000", 29, 2, 2000, true},
-    {"29 February 1900", 29, 2, 1900, false},
-    {"31 April", 31, 4, 2010, false},
-    {"30 April", 30, 4, 2010, true},
-    {"1 January 1900", 1, 1, 1900, true},
+    {"today", 15, 6, 2024, true, false},
+    {"tomorrow", 16, 6, 2024, false, false},
+    {"next month", 1, 7, 2024, false, false},
+    {"next year", 1, 1, 2025, false, false},
+    {"29 February 2000", 29, 2, 2000, true, false},
+    {"29 February 1900", 29, 2, 1900, false, false},
+    {"31 April", 31, 4, 2010, false, false},
+    {"30 April", 30, 4, 2010, true, false},
+    {"1 January 1900", 1, 1, 1900, true, false},
+    {"typed 5 March 1980", 5, 3, 1980, true, true},
+    {"typed day 0", 0, 6, 2000, false, true},
+    {"typed day 32", 32, 1, 2000, false, true},
+    {"typed month 13", 1, 13, 2000, false, true},
+    {"typed month 0", 1, 0, 2000, false, true},
+    {"typed year 1850", 1, 6, 1850, false, true},
+    {"typed year 1899", 31, 12, 1899, false, true},
 };
+
+// Puts a date into the dialog's spin buttons, as the case says.
+void PonerFecha(HWND dlg, const CasoFecha& c)
+{
+    const std::pair<ULONG, int> partes[] = {{IDC_EDIT_DIA, c.dia}, {IDC_EDIT_MES, c.mes}, {IDC_EDIT_ANIO, c.anio}};
+    for (auto [id, valor] : partes) {
+        if (c.tecleada)
+            PmAutoEscribir(dlg, id, std::to_string(valor).c_str());
+        else
+            PmAutoFijarSpin(dlg, id, valor);
+    }
+}
 
 TEST_F(Principal, AceptarChecksTheDateAndARefusalThenCancelarLeavesTheRecord)
 {
@@ -107,9 +128,7 @@ TEST_F(Principal, AceptarChecksTheDateAndARefusalThenCancelarLeavesTheRecord)
         PmAutoCuandoAbra([&c, &dialogo](HWND dlg) {
             dialogo = dlg;
             PmAutoEscribir(dlg, IDC_EDIT_NOMBRES, "Otra");
-            PmAutoFijarSpin(dlg, IDC_EDIT_DIA, c.dia);
-            PmAutoFijarSpin(dlg, IDC_EDIT_MES, c.mes);
-            PmAutoFijarSpin(dlg, IDC_EDIT_ANIO, c.anio);
+            PonerFecha(dlg, c);
             PmAutoPresionar(dlg, IDC_EDIT_ACEPTAR);
         });
         if (!c.aceptada) {
@@ -125,6 +144,8 @@ TEST_F(Principal, AceptarChecksTheDateAndARefusalThenCancelarLeavesTheRecord)
                 EXPECT_EQ(activa, dialogo);
                 EXPECT_EQ(PmAutoTextoItem(dialogo, IDC_EDIT_NOMBRES), "Otra");
                 EXPECT_EQ(PmAutoValorSpin(WinWindowFromID(dialogo, IDC_EDIT_DIA)), c.dia);
+                EXPECT_EQ(PmAutoValorSpin(WinWindowFromID(dialogo, IDC_EDIT_MES)), c.mes);
+                EXPECT_EQ(PmAutoValorSpin(WinWindowFromID(dialogo, IDC_EDIT_ANIO)), c.anio);
                 PmAutoPresionar(dialogo, IDC_EDIT_CANCELAR);
             });
         }

@@ -110,16 +110,25 @@ TEST_F(PmControles, TheSpinButtonKeepsItsLimitsAndReportsItsValue)
         Enviar(43, SPBM_QUERYVALUE, MPFROMP(&valor), MPFROM2SHORT(0, SPBQ_UPDATEIFVALID));
         EXPECT_EQ(valor, c.queda) << c.pedido;
     }
-    // What a user types is read too, and kept within the limits.
+    // What a user types is read as typed, outside the limits too, so that the
+    // program's own check can refuse it; the arrows stay within the limits.
     struct Tecleo {
         std::vector<const char*> teclas;
         LONG valor;
+        BOOL dentro;   // what the query answers: the value lies within the limits
     };
     const Tecleo tecleos[] = {
-        {{"9", "9", "9"}, 99},   // 999 does not fit: the last 9 is refused
-        {{"0"}, 1},              // 0 is corrected to the nearest limit
+        {{"4", "2"}, 42, TRUE},
+        {{"1", "8", "1"}, 181, FALSE},
+        {{"0"}, 0, FALSE},
+        {{"1", "2", "3", "4"}, 123, TRUE},   // no more digits than 180 has
+        {{"1", "8", "1", "Tab"}, 181, FALSE},   // leaving the field keeps it
+        {{"Backspace"}, 7, TRUE},            // an empty field reads as the value shown before
+        {{"0", "Up"}, 1, TRUE},
+        {{"2", "0", "0", "Down"}, 180, TRUE},
     };
     for (const Tecleo& t : tecleos) {
+        Enviar(43, SPBM_SETCURRENTVALUE, MPFROMLONG(7), MPVOID);
         PmAutoEnReposo([this, &t](HWND) {
             WinSetFocus(HWND_DESKTOP, WinWindowFromID(dlg, 43));
             for (const char* k : {"End", "Backspace", "Backspace", "Backspace"})
@@ -128,8 +137,11 @@ TEST_F(PmControles, TheSpinButtonKeepsItsLimitsAndReportsItsValue)
                 PmAutoTecla(k);
         });
         Correr();
-        Enviar(43, SPBM_QUERYVALUE, MPFROMP(&valor), MPFROM2SHORT(0, SPBQ_UPDATEIFVALID));
-        EXPECT_EQ(valor, t.valor);
+        valor = -1;
+        EXPECT_EQ(Enviar(43, SPBM_QUERYVALUE, MPFROMP(&valor), MPFROM2SHORT(0, SPBQ_UPDATEIFVALID)), t.dentro)
+            << t.teclas.size() << " keys, first " << t.teclas[0];
+        EXPECT_EQ(valor, t.valor) << t.teclas.size() << " keys, first " << t.teclas[0];
+        EXPECT_EQ(PmAutoTextoItem(dlg, 43), std::to_string(t.valor));
     }
 }
 

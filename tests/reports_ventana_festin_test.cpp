@@ -277,6 +277,33 @@ TEST_F(VentanaFestin, DiasElValorLeidoAbreSuReporte)
     ComprobarDespues();
 }
 
+// A count typed outside 1..180 reaches the check as typed: the error box, no report.
+TEST_F(VentanaFestin, DiasTecleadosFueraDeRangoMuestranElError)
+{
+    Hoy(5, 3, 1996);
+    CerrarFestinDlg = 0;
+    for (const char* tecleado : {"181", "0", "999"}) {
+        ResponderDias([tecleado](HWND dlg) {
+            PmAutoEscribir(dlg, IDC_PROX_SPIN, tecleado);
+            PmAutoPresionar(dlg, IDC_PROX_ACEPTAR);
+        });
+        PmAutoCuandoAbra([](HWND caja) {
+            EXPECT_EQ(PmAutoCajaTexto(caja),
+                      "La cantidad de días no es válida.\nSolo se aceptan valores entre 1 y 180.");
+            PmAutoResponderCaja(caja, MBID_OK);
+        });
+        PreguntarDiasProx();
+        EXPECT_EQ(PmAutoPasosPendientes(), 0) << tecleado;
+    }
+    ResponderDias([](HWND dlg) {
+        PmAutoEscribir(dlg, IDC_PROX_SPIN, "180");
+        PmAutoTecla("Esc");
+    });
+    EsperarReporte("Zevizovozi entre los días 05/03/1996 y 01/09/1996");
+    PreguntarDiasProx();
+    ComprobarDespues();
+}
+
 TEST_F(VentanaFestin, DiasFueraDeRangoMuestraElError)
 {
     Hoy(5, 3, 1996);

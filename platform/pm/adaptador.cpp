@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -42,6 +43,11 @@ TeclaTomada& Tomada()
 
 bool Tecla(QObject* o, QKeyEvent* k)
 {
+    // A menu bar that has the keyboard (Alt+letter, F10) moves, opens and
+    // leaves its menus with the keys; what it does not use comes back here
+    // through its frame.
+    if (qobject_cast<QMenuBar*>(o) != nullptr)
+        return false;
     Ventana* control = PmVentanaDeObjeto(o);
     Ventana* marco = PmMarcoDe(control);
     if (control == nullptr || marco == nullptr || marco->tipo != PM_MARCO)

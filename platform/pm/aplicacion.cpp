@@ -1,6 +1,7 @@
 // Start and stop: the QApplication, made on the first call that needs it (the
 // program reads the screen size before main) and never destroyed; the anchor
 // block and queue calls; the screen size; where resources are found.
+#include "platform/pm/accesible.h"
 #include "platform/pm/interno.h"
 
 #include <QApplication>
@@ -58,6 +59,7 @@ void PmAsegurarQt()
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&traduccion);
     PmInstalarAdaptador();
+    PmInstalarAccesibilidad();
 }
 
 LONG PmAnchoPantalla()

@@ -100,16 +100,20 @@ bool PmAutoPresionar(HWND dlg, ULONG id)
 bool PmAutoEscribir(HWND dlg, ULONG id, const char* texto)
 {
     Ventana* e = Control(dlg, id, PM_ENTRADA);
+    if (e == nullptr)
+        e = Control(dlg, id, PM_SPIN);
     if (e == nullptr || texto == nullptr)
         return false;
-    HWND h = e->hwnd;
-    WinSetFocus(HWND_DESKTOP, h);
-    auto* linea = static_cast<QLineEdit*>(e->widget.data());
-    linea->clear();
-    QPointer<QLineEdit> vive = linea;
+    WinSetFocus(HWND_DESKTOP, e->hwnd);
+    // A spin button's text is selected, so the first key replaces it.
+    if (auto* linea = qobject_cast<QLineEdit*>(e->widget.data()))
+        linea->clear();
+    else
+        static_cast<QSpinBox*>(e->widget.data())->selectAll();
+    QPointer<QWidget> vive = e->widget.data();
     for (char32_t u : QString::fromUtf8(texto).toUcs4())
         if (vive)
-            Caracter(linea, u);
+            Caracter(vive, u);
     return vive != nullptr;
 }
 
@@ -118,9 +122,8 @@ bool PmAutoFijarSpin(HWND dlg, ULONG id, LONG valor)
     Ventana* s = Control(dlg, id, PM_SPIN);
     if (s == nullptr)
         return false;
-    auto* spin = static_cast<QSpinBox*>(s->widget.data());
-    spin->setValue(valor);
-    return spin->value() == valor;
+    WinSendMsg(s->hwnd, SPBM_SETCURRENTVALUE, MPFROMLONG(valor), MPVOID);
+    return static_cast<QSpinBox*>(s->widget.data())->value() == valor;
 }
 
 bool PmAutoTecla(const char* tecla)

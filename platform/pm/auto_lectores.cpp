@@ -2,6 +2,7 @@
 #include "platform/pm/interno.h"
 #include "platform/pm/pmauto.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFileDialog>
 #include <QListWidget>
@@ -101,7 +102,18 @@ ULONG PmAutoIdVentana(HWND hwnd)
 std::string PmAutoNombreAccesible(HWND hwnd)
 {
     Ventana* v = PmVentana(hwnd);
-    return v != nullptr && v->widget ? Utf8(v->widget->accessibleName()) : "";
+    QAccessibleInterface* i = v != nullptr ? QAccessible::queryAccessibleInterface(v->widget.data()) : nullptr;
+    return i != nullptr ? Utf8(i->text(QAccessible::Name)) : "";
+}
+
+std::string PmAutoTeclaAccesible(HWND hwnd)
+{
+    Ventana* v = PmVentana(hwnd);
+    QAccessibleInterface* i = v != nullptr ? QAccessible::queryAccessibleInterface(v->widget.data()) : nullptr;
+    QAccessibleActionInterface* a = i != nullptr ? i->actionInterface() : nullptr;
+    if (a == nullptr || a->actionNames().isEmpty())
+        return "";
+    return Utf8(a->keyBindingsForAction(a->actionNames().first()).value(0));
 }
 
 bool PmAutoVisible(HWND hwnd)
@@ -156,12 +168,19 @@ std::vector<std::string> PmAutoMenu(HWND frame)
     QMenuBar* barra = v != nullptr && v->widget ? v->widget->findChild<QMenuBar*>() : nullptr;
     if (barra == nullptr)
         return r;
+    // An item's key is shown after its text, as "\t" separates them in the menu's own text.
+    auto comoSeVe = [](const QAction* a) {
+        QString s = SinMnemonico(a->text());
+        if (!a->shortcut().isEmpty())
+            s += QLatin1Char('\t') + a->shortcut().toString(QKeySequence::PortableText);
+        return s;
+    };
     for (QAction* a : barra->actions()) {
-        QString titulo = SinMnemonico(a->text());
+        QString titulo = comoSeVe(a);
         r.push_back(Utf8(titulo));
         if (a->menu() != nullptr)
             for (QAction* b : a->menu()->actions())
-                r.push_back(Utf8(titulo + QLatin1Char('/') + (b->isSeparator() ? QStringLiteral("-") : SinMnemonico(b->text()))));
+                r.push_back(Utf8(titulo + QLatin1Char('/') + (b->isSeparator() ? QStringLiteral("-") : comoSeVe(b))));
     }
     return r;
 }

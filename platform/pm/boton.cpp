@@ -3,13 +3,12 @@
 // default button and "~" gives an Alt+letter mnemonic; in a standard frame's
 // client the accelerator table owns the keys, so the mnemonic is shown but
 // never becomes a Qt shortcut.
+#include "platform/pm/accesible.h"
 #include "platform/pm/interno.h"
-
-#include <QPushButton>
 
 QWidget* PmCrearBoton(Ventana* v, QWidget* padre)
 {
-    auto* b = new QPushButton(padre);
+    auto* b = new BotonPm(padre);
     v->widget = b;
     b->setAutoDefault(false);
     b->setFocusPolicy((v->estilo & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);

@@ -3,6 +3,7 @@
 // WM_INITDLG; WinProcessDlg runs the modal loop until WinDismissDlg; the
 // default dialog procedure dismisses on commands and answers the dialog keys
 // (Esc, Enter, arrows among the buttons, a button's letter).
+#include "platform/pm/accesible.h"
 #include "platform/pm/interno.h"
 
 #include <QApplication>
@@ -68,25 +69,6 @@ void EnlazarMnemonicos(const std::vector<HWND>& hijos)
                 PmEstaticoTexto(l);
                 break;
             }
-    }
-}
-
-// A control without text of its own is read out by the nearest label on its left.
-void NombrarPorEtiquetas(const std::vector<HWND>& hijos)
-{
-    for (HWND h : hijos) {
-        Ventana* c = PmVentana(h);
-        if (c->tipo != PM_ENTRADA && c->tipo != PM_SPIN && c->tipo != PM_LISTA)
-            continue;
-        Ventana* mejor = nullptr;
-        for (HWND e : hijos) {
-            Ventana* l = PmVentana(e);
-            bool mismaFila = l->y < c->y + c->cy && c->y < l->y + l->cy;
-            if (EsEtiqueta(l) && mismaFila && l->x + l->cx <= c->x && (mejor == nullptr || l->x > mejor->x))
-                mejor = l;
-        }
-        if (mejor != nullptr)
-            c->widget->setAccessibleName(PmTextoSinMarca(mejor->texto));
     }
 }
 
@@ -205,7 +187,7 @@ HWND PmLoadDlg(const RECURSOS_RC* programa, HWND, HWND dueno, PFNWP proc, HMODUL
     d->cxAvisado = d->cx;
     d->cyAvisado = d->cy;
 
-    auto* w = new QWidget(nullptr, PmBanderasMarco(marco.controles, true));
+    auto* w = new VentanaPm(nullptr, PmBanderasMarco(marco.controles, true));
     w->setWindowModality(Qt::ApplicationModal);
     w->setWindowTitle(PmDe850(d->texto));
     w->setAccessibleName(PmTextoSinMarca(d->texto));
@@ -227,7 +209,7 @@ HWND PmLoadDlg(const RECURSOS_RC* programa, HWND, HWND dueno, PFNWP proc, HMODUL
     }
     std::vector<HWND> hijos = PmHijos(dlg);
     EnlazarMnemonicos(hijos);
-    NombrarPorEtiquetas(hijos);
+    PmNombrarHijos(dlg);
     HWND foco = PrimerFoco(dlg);
     if (foco != 0)
         WinSetFocus(HWND_DESKTOP, foco);

@@ -32,13 +32,19 @@ QString TextoEtiqueta(const Ventana* v, const QLabel* l)
     return l->buddy() != nullptr ? PmTextoMnemonico(v->texto) : PmTextoSinMarca(v->texto);
 }
 
-void PintarIcono(Ventana* v, QLabel* l)
+// "#1": icon 1 of the module of the static's frame.
+const ICONO_RC* IconoDe(Ventana* v)
 {
     Ventana* marco = PmMarcoDe(PmVentana(v->padre));
     HMODULE modulo = marco != nullptr ? marco->modulo : NULLHANDLE;
     ULONG id = v->texto.size() > 1 && v->texto[0] == '#' ? std::strtoul(v->texto.c_str() + 1, nullptr, 10) : 0;
-    if (const ICONO_RC* icono = PmIconoRecurso(modulo, id))
-        l->setPixmap(PmIcono(icono).pixmap(32, 32));
+    return PmIconoRecurso(modulo, id);
+}
+
+void PintarIcono(Ventana* v, QLabel* l)
+{
+    if (const ICONO_RC* icono = IconoDe(v))
+        l->setPixmap(PmIcono(icono).pixmap(QSize(32, 32), l->devicePixelRatioF()));
     l->setAlignment(Qt::AlignCenter);
 }
 
@@ -64,6 +70,7 @@ QWidget* PmCrearEstatico(Ventana* v, QWidget* padre)
     }
     }
     v->widget = w;
+    v->valor = Clase(v) == SS_TEXT && v->texto.empty();
     w->setFocusPolicy(Qt::NoFocus);
     PmEstaticoTexto(v);
     PmEstaticoColor(v);
@@ -87,7 +94,13 @@ void PmEstaticoTexto(Ventana* v)
         PmEstaticoAjustarFuente(v);
         break;
     }
-    w->setAccessibleName(Clase(v) == SS_ICON ? QString() : PmTextoSinMarca(v->texto));
+    PmNombrarControl(v);
+}
+
+QString PmDescripcionIcono(Ventana* v)
+{
+    const ICONO_RC* icono = IconoDe(v);
+    return icono != nullptr ? PmDe850(icono->descripcion) : QString();
 }
 
 void PmEstaticoAutoTamano(Ventana* v)
@@ -124,7 +137,7 @@ void PmEstaticoColor(Ventana* v)
     if (Clase(v) == SS_FGNDRECT) {
         p.setColor(QPalette::Window, c);
     } else if (v->colorFrente >= 0) {
-        p.setColor(QPalette::WindowText, c);
+        p.setColor(QPalette::WindowText, PmColorLegible(c, p));
     }
     w->setPalette(p);
 }

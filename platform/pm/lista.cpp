@@ -6,10 +6,28 @@
 
 #include <QByteArray>
 #include <QListWidget>
+#include <QStyledItemDelegate>
 
 namespace {
 
 constexpr int ROL_850 = Qt::UserRole + 1;
+
+// Rows tall enough for accented capitals: the style makes a row as tall as
+// the font's ascent and descent, and in many faces the accent of an "Í" or
+// an "Á" reaches above the ascent. The text stays centred in its row.
+class FilaAlta : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override
+    {
+        QSize s = QStyledItemDelegate::sizeHint(opcion, indice);
+        QFontMetrics fm(opcion.font);
+        int sobra = -fm.boundingRect(QStringLiteral("ÁÉÍÓÚÑÀÈÌÒÙÂÊÎÔÛÄËÏÖÜÃÕÇ")).top() - fm.ascent();
+        if (sobra > 0)
+            s.setHeight(s.height() + 2 * sobra);
+        return s;
+    }
+};
 
 QListWidget* Lista(HWND hwnd)
 {
@@ -27,6 +45,7 @@ QWidget* PmCrearLista(Ventana* v, QWidget* padre)
     l->setTextElideMode(Qt::ElideNone);
     l->setHorizontalScrollBarPolicy((v->estilo & LS_HORZSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     l->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    l->setItemDelegate(new FilaAlta(l));
     return l;
 }
 

@@ -3,6 +3,7 @@
 // its menu bar, accelerator table and icon from the resources, and a client of
 // a registered class below the menu bar. The frame's procedure hands commands,
 // keys and closing on to the client.
+#include "platform/pm/accesible.h"
 #include "platform/pm/interno.h"
 
 #include <QImage>
@@ -14,6 +15,21 @@
 
 namespace {
 
+// "~Guardar\tAlt+G": the item reads "Guardar" and Alt+G is its key, shown in
+// the menu's key column and told to screen readers. The frame's accelerator
+// table does the work of the key, so it is never a live Qt shortcut.
+QAction* Item(QAction* a, const char* texto)
+{
+    std::string s = texto != nullptr ? texto : "";
+    std::size_t tab = s.find('\t');
+    a->setText(PmTextoMnemonico(s.substr(0, tab)));
+    if (tab != std::string::npos) {
+        a->setShortcut(QKeySequence::fromString(PmDe850(s.substr(tab + 1)), QKeySequence::PortableText));
+        a->setShortcutContext(Qt::WidgetShortcut);
+    }
+    return a;
+}
+
 // Builds the menu bar; returns its height.
 int ConstruirMenu(QWidget* marco, const MENU_RC* m, HWND destino)
 {
@@ -22,21 +38,20 @@ int ConstruirMenu(QWidget* marco, const MENU_RC* m, HWND destino)
     QMenu* actual = nullptr;
     for (int i = 0; i < m->cantidad; i++) {
         const MENUITEM_RC& it = m->items[i];
-        QString texto = PmTextoMnemonico(it.texto != nullptr ? it.texto : "");
         if (it.nivel == 0) {
             if (it.estilo & MIS_SUBMENU) {
-                actual = barra->addMenu(texto);
+                actual = barra->addMenu(QString());
+                Item(actual->menuAction(), it.texto);
             } else {
                 actual = nullptr;
-                PmConectarAccion(barra->addAction(texto), destino, it.id);
+                PmConectarAccion(Item(barra->addAction(QString()), it.texto), destino, it.id);
             }
         } else if (actual != nullptr) {
             if (it.estilo & MIS_SEPARATOR) {
                 actual->addSeparator();
                 continue;
             }
-            // The text after "\t" is shown in the menu's key column.
-            QAction* a = actual->addAction(texto);
+            QAction* a = Item(actual->addAction(QString()), it.texto);
             a->setEnabled(!(it.atributo & MIA_DISABLED));
             PmConectarAccion(a, destino, it.id);
         }
@@ -84,7 +99,14 @@ QIcon PmIcono(const ICONO_RC* icono)
                 if (f[col] != ' ' && icono->paleta[k].clave == f[col])
                     imagen.setPixel(col, fila, 0xFF000000u | icono->paleta[k].rgb);
     }
-    return QIcon(QPixmap::fromImage(imagen));
+    // For 200 % and 400 % screens the picture is drawn anew at 64 and 128
+    // pixels rather than stretched, which would blur or double it.
+    QIcon r(QPixmap::fromImage(imagen));
+    for (QImage mayor = imagen; mayor.width() < 128;) {
+        mayor = PmAmpliarDibujo(mayor);
+        r.addPixmap(QPixmap::fromImage(mayor));
+    }
+    return r;
 }
 
 HWND PmCreateStdWindow(const RECURSOS_RC* programa, HWND, ULONG estiloFrame, ULONG* controles, PCSZ clase, PCSZ titulo,
@@ -112,7 +134,7 @@ HWND PmCreateStdWindow(const RECURSOS_RC* programa, HWND, ULONG estiloFrame, ULO
     f->cxAvisado = f->cx;
     f->cyAvisado = f->cy;
 
-    auto* w = new QWidget(nullptr, PmBanderasMarco(fcf, false));
+    auto* w = new VentanaPm(nullptr, PmBanderasMarco(fcf, false));
     w->setWindowTitle(PmDe850(f->texto));
     w->setAccessibleName(PmTextoSinMarca(f->texto));
     PmAsociarWidget(f, w);

@@ -51,6 +51,7 @@ HWND PmAutoFoco();                                    // the window with the key
 HWND PmAutoActiva();                                  // the active top-level window
 ULONG PmAutoIdVentana(HWND hwnd);
 std::string PmAutoNombreAccesible(HWND hwnd);         // what a screen reader announces for it
+std::string PmAutoTeclaAccesible(HWND hwnd);          // the key it tells for its first action ("A", "Alt+C")
 bool PmAutoVisible(HWND hwnd);                        // shown (and, for a frame, mapped)
 bool PmAutoMinimizada(HWND frame);
 bool PmAutoEnListaVentanas(HWND frame);               // its window-list entry is visible
@@ -75,8 +76,10 @@ std::string PmAutoArchivoFiltro(HWND dlg);
 
 // ---------------------------------------------------------------- actions
 bool PmAutoPresionar(HWND dlg, ULONG id);              // clicks a push button
-bool PmAutoEscribir(HWND dlg, ULONG id, const char* texto);  // focuses an entry field, clears it, types
-bool PmAutoFijarSpin(HWND dlg, ULONG id, LONG valor);  // as if spun or typed to the value
+// Focuses an entry field and clears it, or a spin button and selects its
+// text, then types the text key by key.
+bool PmAutoEscribir(HWND dlg, ULONG id, const char* texto);
+bool PmAutoFijarSpin(HWND dlg, ULONG id, LONG valor);  // as if spun to the value: it stops at the limits
 // Sends a key through the real input path to the focus window of the active
 // window (accelerators, then WM_CHAR): "Enter", "Esc", "Tab", "Left", "Right",
 // "Up", "Down", "Insert", "Delete", "F3", a letter or digit, with optional

@@ -45,7 +45,7 @@ void PmAplicarPresentacion(Ventana* v)
         PmEstaticoColor(v);
     } else if (v->colorFrente >= 0) {
         QPalette p = v->widget->palette();
-        QColor c = QColor::fromRgb(static_cast<QRgb>(v->colorFrente));
+        QColor c = PmColorLegible(QColor::fromRgb(static_cast<QRgb>(v->colorFrente)), p);
         for (QPalette::ColorRole rol : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
             p.setColor(rol, c);
         v->widget->setPalette(p);

@@ -2,6 +2,7 @@
 // Handles are numbers that are never used twice, so a stale handle is simply
 // unknown. Also the class register, window creation and destruction, and the
 // queries of relations (parent, owner, child by id).
+#include "platform/pm/accesible.h"
 #include "platform/pm/interno.h"
 
 #include <QHash>
@@ -214,7 +215,7 @@ HWND WinCreateWindow(HWND padre, PCSZ clase, PCSZ texto, ULONG estilo, LONG x, L
     if (clase_ != nullptr && clase_->crear != nullptr) {
         w = clase_->crear(v, zona);
     } else {
-        w = new QWidget(zona, zona == nullptr ? Qt::Window : Qt::Widget);
+        w = new VentanaPm(zona, zona == nullptr ? Qt::Window : Qt::Widget);
         w->setAccessibleName(PmTextoSinMarca(v->texto));
         if (zona == nullptr)
             w->setWindowTitle(PmDe850(v->texto));

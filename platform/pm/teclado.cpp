@@ -6,27 +6,38 @@
 #include "platform/pm/interno.h"
 
 #include <QKeyEvent>
+#include <QPushButton>
 
 namespace {
 
+struct Par {
+    int qt;
+    USHORT vk;
+};
+
+const Par Pares[] = {
+    {Qt::Key_Return, VK_NEWLINE}, {Qt::Key_Enter, VK_ENTER},   {Qt::Key_Left, VK_LEFT},
+    {Qt::Key_Right, VK_RIGHT},    {Qt::Key_Up, VK_UP},         {Qt::Key_Down, VK_DOWN},
+    {Qt::Key_Insert, VK_INSERT},  {Qt::Key_Delete, VK_DELETE}, {Qt::Key_F1, VK_F1},
+    {Qt::Key_F2, VK_F2},          {Qt::Key_F3, VK_F3},         {Qt::Key_F4, VK_F4},
+    {Qt::Key_Escape, VK_ESC},     {Qt::Key_Tab, VK_TAB},       {Qt::Key_Backtab, VK_BACKTAB},
+    {Qt::Key_Home, VK_HOME},      {Qt::Key_End, VK_END},       {Qt::Key_PageUp, VK_PAGEUP},
+    {Qt::Key_PageDown, VK_PAGEDOWN}, {Qt::Key_Space, VK_SPACE}, {Qt::Key_Backspace, VK_BACKSPACE},
+};
+
 USHORT TeclaVirtual(int tecla)
 {
-    struct Par {
-        int qt;
-        USHORT vk;
-    };
-    static const Par pares[] = {
-        {Qt::Key_Return, VK_NEWLINE}, {Qt::Key_Enter, VK_ENTER},   {Qt::Key_Left, VK_LEFT},
-        {Qt::Key_Right, VK_RIGHT},    {Qt::Key_Up, VK_UP},         {Qt::Key_Down, VK_DOWN},
-        {Qt::Key_Insert, VK_INSERT},  {Qt::Key_Delete, VK_DELETE}, {Qt::Key_F1, VK_F1},
-        {Qt::Key_F2, VK_F2},          {Qt::Key_F3, VK_F3},         {Qt::Key_F4, VK_F4},
-        {Qt::Key_Escape, VK_ESC},     {Qt::Key_Tab, VK_TAB},       {Qt::Key_Backtab, VK_BACKTAB},
-        {Qt::Key_Home, VK_HOME},      {Qt::Key_End, VK_END},       {Qt::Key_PageUp, VK_PAGEUP},
-        {Qt::Key_PageDown, VK_PAGEDOWN}, {Qt::Key_Space, VK_SPACE}, {Qt::Key_Backspace, VK_BACKSPACE},
-    };
-    for (const Par& p : pares)
+    for (const Par& p : Pares)
         if (p.qt == tecla)
             return p.vk;
+    return 0;
+}
+
+int TeclaQt(USHORT vk)
+{
+    for (const Par& p : Pares)
+        if (p.vk == vk)
+            return p.qt;
     return 0;
 }
 
@@ -149,4 +160,55 @@ bool PmControlUsaTecla(Ventana* control, bool enDialogo, const QKeyEvent* e)
     default:
         return false;
     }
+}
+
+QKeySequence PmSecuenciaDe(const ACCEL& a)
+{
+    int tecla = 0;
+    if (a.fs & AF_VIRTUALKEY) {
+        tecla = TeclaQt(a.key);
+    } else if (!(a.fs & AF_SCANCODE) && a.key != 0 && a.key < 0x100) {
+        // Qt names a character key by its upper-case form.
+        tecla = static_cast<int>(QChar(static_cast<char16_t>(Cp850AUnicode(static_cast<unsigned char>(a.key))))
+                                     .toUpper()
+                                     .unicode());
+    }
+    if (tecla == 0)
+        return QKeySequence();
+    Qt::KeyboardModifiers mods;
+    if (a.fs & AF_ALT)
+        mods |= Qt::AltModifier;
+    if (a.fs & AF_CONTROL)
+        mods |= Qt::ControlModifier;
+    if (a.fs & AF_SHIFT)
+        mods |= Qt::ShiftModifier;
+    return QKeySequence(QKeyCombination(mods, static_cast<Qt::Key>(tecla)));
+}
+
+// In a dialog a button is pressed by Alt and its "~" letter (Qt's own
+// shortcut). In a standard frame the accelerator table owns the keys: the
+// key is the table's entry for the button's command, the one of its
+// underlined letter first.
+QString PmTeclaQuePulsa(Ventana* boton)
+{
+    Ventana* marco = PmMarcoDe(boton);
+    if (boton == nullptr || boton->tipo != PM_BOTON || !boton->widget || marco == nullptr)
+        return QString();
+    if (marco->dialogo)
+        return static_cast<QPushButton*>(boton->widget.data())->shortcut().toString(QKeySequence::NativeText);
+    QKeySequence elegida;
+    QChar letra = PmMnemonico(boton->texto).toUpper();
+    for (int i = 0; marco->teclas != nullptr && i < marco->teclas->cantidad; i++) {
+        const ACCEL& a = marco->teclas->teclas[i];
+        QKeySequence s = PmSecuenciaDe(a);
+        if (a.cmd != boton->id || s.isEmpty())
+            continue;
+        bool suLetra = !letra.isNull() && !(a.fs & (AF_ALT | AF_CONTROL | AF_VIRTUALKEY)) &&
+                       s[0].key() == static_cast<Qt::Key>(letra.unicode());
+        if (elegida.isEmpty() || suLetra)
+            elegida = s;
+        if (suLetra)
+            break;
+    }
+    return elegida.toString(QKeySequence::NativeText);
 }

@@ -108,12 +108,14 @@ BOOL WinSetWindowText(HWND hwnd, PCSZ texto)
         static_cast<QLineEdit*>(v->widget.data())->setText(PmDe850(v->texto));
         break;
     case PM_SPIN:
-        static_cast<QSpinBox*>(v->widget.data())->setValue(std::atoi(v->texto.c_str()));
+        SpinProc(hwnd, SPBM_SETCURRENTVALUE, MPFROMLONG(std::atoi(v->texto.c_str())), MPVOID);
         break;
     default:
         if (v->widget->isWindow())
             v->widget->setWindowTitle(PmDe850(v->texto));
         v->widget->setAccessibleName(PmTextoSinMarca(v->texto));
+        if (v->dialogo)
+            PmNombrarHijos(hwnd);
         break;
     }
     return TRUE;

@@ -5,6 +5,9 @@
 #   atspi.py lista  <title> [seconds]   the list's items, one a line
 #   atspi.py textos <title> [seconds]   the names of its labels and texts
 #   atspi.py arbol  <title> [seconds]   the whole tree, to see what is there
+#   atspi.py leer   <title> [seconds]   the window and every node below it as
+#                                       "role|name|keys", keys being the key
+#                                       bindings of its first action
 #
 # Waits up to the given seconds (5 unless told) for a window whose name is
 # exactly <title>; exits with 2 and a message when there is none.
@@ -90,12 +93,26 @@ def arbol(v):
     return ["  " * h + "%s: %r" % (n.getRoleName(), n.name) for n, h in recorrer(v)]
 
 
+def teclas(n):
+    try:
+        accion = n.queryAction()
+    except Exception:
+        return ""
+    if accion.nActions < 1:
+        return ""
+    return accion.getKeyBinding(0)
+
+
+def nodos(v):
+    return ["%s|%s|%s" % (n.getRoleName(), n.name, teclas(n)) for n, _ in recorrer(v)]
+
+
 def main():
-    if len(sys.argv) not in (3, 4) or sys.argv[1] not in ("lista", "textos", "arbol"):
-        sys.exit("usage: atspi.py lista|textos|arbol <title> [seconds]")
+    if len(sys.argv) not in (3, 4) or sys.argv[1] not in ("lista", "textos", "arbol", "leer"):
+        sys.exit("usage: atspi.py lista|textos|arbol|leer <title> [seconds]")
     modo, titulo = sys.argv[1], sys.argv[2]
     limite = time.monotonic() + (float(sys.argv[3]) if len(sys.argv) == 4 else 5.0)
-    leer = {"lista": lista, "textos": textos, "arbol": arbol}[modo]
+    leer = {"lista": lista, "textos": textos, "arbol": arbol, "leer": nodos}[modo]
     while True:
         v = ventana(titulo)
         lineas = leer(v) if v is not None else None
