@@ -28,19 +28,6 @@ std::vector<Pintura>& Pinturas()
     return p;
 }
 
-// A key whose ShortcutOverride was taken by an accelerator: its KeyPress is eaten.
-struct TeclaTomada {
-    bool hay = false;
-    int tecla = 0;
-    Qt::KeyboardModifiers mods;
-};
-
-TeclaTomada& Tomada()
-{
-    static TeclaTomada t;
-    return t;
-}
-
 bool Tecla(QObject* o, QKeyEvent* k)
 {
     // A menu bar that has the keyboard (Alt+letter, F10) moves, opens and
@@ -56,19 +43,17 @@ bool Tecla(QObject* o, QKeyEvent* k)
     if (!PmTraducirTecla(k, &t))
         return false;
     bool override = k->type() == QEvent::ShortcutOverride;
-    TeclaTomada& tomada = Tomada();
-    if (!override && tomada.hay && tomada.tecla == k->key() && tomada.mods == k->modifiers()) {
-        tomada.hay = false;
-        return true;
-    }
-    // The active frame's accelerators come before Qt's shortcuts and the controls.
+    // The active frame's accelerators come before Qt's shortcuts and the
+    // controls: the override claims the key and the press gives the command.
+    // With a screen reader the accessibility bus holds the press and sends
+    // it again, override and all; the command still goes out once.
     if (const ACCEL* a = PmBuscarAcelerador(marco->teclas, t)) {
+        if (override) {
+            k->accept();
+            return true;
+        }
         HWND destino = marco->cliente != NULLHANDLE ? marco->cliente : marco->hwnd;
         WinPostMsg(destino, WM_COMMAND, MPFROMSHORT(a->cmd), MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
-        if (override) {
-            tomada = {true, k->key(), k->modifiers()};
-            k->accept();
-        }
         return true;
     }
     if (override || PmControlUsaTecla(control, marco->dialogo, k))

@@ -65,6 +65,17 @@ std::vector<std::string> PmAutoMenu(HWND frame);      // menu texts as shown: "A
 bool PmAutoGeometriaQt(HWND hwnd, LONG* x, LONG* y, LONG* cx, LONG* cy);
 // The default font's average character width and height (the dialog units' base).
 void PmAutoBaseDialogo(LONG* cx, LONG* cy);
+// Colours: a palette for the whole program made from its window colour
+// 0x00RRGGBB (0x353535 a dark one, as a dark desktop theme gives), set before
+// the windows are made; and a text control measured in a picture of its
+// window as it shows now: its background (the commonest colour), its text
+// (the colour that stands out most from it) and their contrast, 1 to 21.
+void PmAutoUsarPaleta(ULONG fondo);
+struct PmAutoTinta {
+    ULONG texto = 0, fondo = 0;   // 0x00RRGGBB
+    double contraste = 0;         // 0: nothing to measure
+};
+PmAutoTinta PmAutoMedirTexto(HWND control);
 // A message box's text, title and style (the window a step received).
 std::string PmAutoCajaTexto(HWND caja);
 ULONG PmAutoCajaEstilo(HWND caja);

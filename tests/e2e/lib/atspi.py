@@ -8,6 +8,12 @@
 #   atspi.py leer   <title> [seconds]   the window and every node below it as
 #                                       "role|name|keys", keys being the key
 #                                       bindings of its first action
+#   atspi.py foco   <title> [seconds]   the node that has the keyboard focus
+#                                       inside the window, as "role|name"
+#   atspi.py cambios <seconds> <command...>
+#                                       runs the command and prints, one a
+#                                       line, every new accessible name that
+#                                       the program announces within the seconds
 #
 # Waits up to the given seconds (5 unless told) for a window whose name is
 # exactly <title>; exits with 2 and a message when there is none.
@@ -107,12 +113,46 @@ def nodos(v):
     return ["%s|%s|%s" % (n.getRoleName(), n.name, teclas(n)) for n, _ in recorrer(v)]
 
 
+def foco(v):
+    for n, _ in recorrer(v):
+        if n is not v and n.getState().contains(pyatspi.STATE_FOCUSED):
+            return ["%s|%s" % (n.getRoleName(), n.name)]
+    return None
+
+
+def cambios(segundos, orden):
+    """The names announced while the command runs: what a screen reader hears."""
+    import subprocess
+    from gi.repository import GLib
+
+    vistos = []
+
+    def oido(evento):
+        if evento.source is not None:
+            vistos.append(evento.source.name)
+
+    pyatspi.Registry.registerEventListener(oido, "object:property-change:accessible-name")
+
+    def correr():
+        subprocess.run(orden, check=False)
+        GLib.timeout_add(int(segundos * 1000), lambda: pyatspi.Registry.stop() or False)
+        return False
+
+    GLib.timeout_add(200, correr)
+    pyatspi.Registry.start()
+    for v in vistos:
+        print(v)
+
+
 def main():
-    if len(sys.argv) not in (3, 4) or sys.argv[1] not in ("lista", "textos", "arbol", "leer"):
-        sys.exit("usage: atspi.py lista|textos|arbol|leer <title> [seconds]")
+    if len(sys.argv) >= 4 and sys.argv[1] == "cambios":
+        cambios(float(sys.argv[2]), sys.argv[3:])
+        return
+    if len(sys.argv) not in (3, 4) or sys.argv[1] not in ("lista", "textos", "arbol", "leer", "foco"):
+        sys.exit("usage: atspi.py lista|textos|arbol|leer|foco <title> [seconds] or cambios <seconds> <command...>")
     modo, titulo = sys.argv[1], sys.argv[2]
     limite = time.monotonic() + (float(sys.argv[3]) if len(sys.argv) == 4 else 5.0)
-    leer = {"lista": lista, "textos": textos, "arbol": arbol, "leer": nodos}[modo]
+    leer = {"lista": lista, "textos": textos, "arbol": arbol, "leer": nodos, "foco": foco}[modo]
     while True:
         v = ventana(titulo)
         lineas = leer(v) if v is not None else None
