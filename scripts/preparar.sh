@@ -10,6 +10,8 @@ paquetes=(
   libgtest-dev libgmock-dev googletest
   xvfb xdotool faketime x11-utils
   at-spi2-core python3-pyatspi dbus dbus-x11
+  # screenshots of a failing end-to-end run; the desktop's own (dark) theme
+  imagemagick qt6-gtk-platformtheme
 )
 faltan=()
 for p in "${paquetes[@]}"; do
