@@ -55,5 +55,10 @@ static const char* const FilasIcono[32] = {
     "                                ",
 };
 
-const ICONO_RC IconoPrograma = {ID_VENTANA_PRINCIPAL, PaletaIcono, sizeof PaletaIcono / sizeof PaletaIcono[0],
-                                 FilasIcono, 16, 16, "Icono de Zevizovozi: una torta de cumpleaños"_850};
+const ICONO_RC IconoPrograma = {ID_VENTANA_PRINCIPAL,
+                                PaletaIcono,
+                                sizeof PaletaIcono / sizeof PaletaIcono[0],
+                                FilasIcono,
+                                16,
+                                16,
+                                "Icono de Zevizovozi: una torta de cumpleaños"_850};

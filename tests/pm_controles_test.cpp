@@ -121,9 +121,9 @@ TEST_F(PmControles, TheSpinButtonKeepsItsLimitsAndReportsItsValue)
         {{"4", "2"}, 42, TRUE},
         {{"1", "8", "1"}, 181, FALSE},
         {{"0"}, 0, FALSE},
-        {{"1", "2", "3", "4"}, 123, TRUE},   // no more digits than 180 has
+        {{"1", "2", "3", "4"}, 123, TRUE},      // no more digits than 180 has
         {{"1", "8", "1", "Tab"}, 181, FALSE},   // leaving the field keeps it
-        {{"Backspace"}, 7, TRUE},            // an empty field reads as the value shown before
+        {{"Backspace"}, 7, TRUE},               // an empty field reads as the value shown before
         {{"0", "Up"}, 1, TRUE},
         {{"2", "0", "0", "Down"}, 180, TRUE},
     };

@@ -242,65 +242,54 @@ void EsperarReporte(const char* titulo)
 } // namespace
 
 // How the days dialog is left and the report it opens: untouched it is one
-// day; Esc reads the value as Aceptar does; the spin button's limits keep
-// what is read within 1..180.
+// day; Esc reads the value as Aceptar does; spinning stops at 1..180; a
+// count typed outside 1..180 reaches the check as typed and gets the error
+// box instead of a report.
 TEST_F(VentanaFestin, DiasElValorLeidoAbreSuReporte)
 {
     struct Caso {
-        int valor;   // set in the spin button; 0 leaves it untouched
+        int valor;              // spun to in the spin button; 0 leaves it untouched
+        const char* tecleado;   // typed into it instead, or nullptr
         bool conEsc;
-        const char* titulo;
+        const char* titulo;   // nullptr: the error box
     };
     static const Caso casos[] = {
-        {0, false, "Zevizovozi entre los días 05/03/1996 y 06/03/1996"},
-        {180, false, "Zevizovozi entre los días 05/03/1996 y 01/09/1996"},
-        {7, true, "Zevizovozi entre los días 05/03/1996 y 12/03/1996"},
-        {181, false, "Zevizovozi entre los días 05/03/1996 y 01/09/1996"},
-        {-1, false, "Zevizovozi entre los días 05/03/1996 y 06/03/1996"},
+        {0, nullptr, false, "Zevizovozi entre los días 05/03/1996 y 06/03/1996"},
+        {180, nullptr, false, "Zevizovozi entre los días 05/03/1996 y 01/09/1996"},
+        {7, nullptr, true, "Zevizovozi entre los días 05/03/1996 y 12/03/1996"},
+        {181, nullptr, false, "Zevizovozi entre los días 05/03/1996 y 01/09/1996"},
+        {-1, nullptr, false, "Zevizovozi entre los días 05/03/1996 y 06/03/1996"},
+        {0, "180", true, "Zevizovozi entre los días 05/03/1996 y 01/09/1996"},
+        {0, "181", false, nullptr},
+        {0, "0", false, nullptr},
+        {0, "999", true, nullptr},
     };
     Hoy(5, 3, 1996);
     CerrarFestinDlg = 0;
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.valor);
+        SCOPED_TRACE(c.tecleado != nullptr ? c.tecleado : std::to_string(c.valor).c_str());
         ResponderDias([c](HWND dlg) {
             if (c.valor != 0)
                 PmAutoFijarSpin(dlg, IDC_PROX_SPIN, c.valor);
+            if (c.tecleado != nullptr)
+                PmAutoEscribir(dlg, IDC_PROX_SPIN, c.tecleado);
             if (c.conEsc)
                 PmAutoTecla("Esc");
             else
                 PmAutoPresionar(dlg, IDC_PROX_ACEPTAR);
         });
-        EsperarReporte(c.titulo);
+        if (c.titulo != nullptr) {
+            EsperarReporte(c.titulo);
+        } else {
+            PmAutoCuandoAbra([](HWND caja) {
+                EXPECT_EQ(PmAutoCajaTexto(caja),
+                          "La cantidad de días no es válida.\nSolo se aceptan valores entre 1 y 180.");
+                PmAutoResponderCaja(caja, MBID_OK);
+            });
+        }
         PreguntarDiasProx();
         EXPECT_EQ(PmAutoPasosPendientes(), 0);
     }
-    ComprobarDespues();
-}
-
-// A count typed outside 1..180 reaches the check as typed: the error box, no report.
-TEST_F(VentanaFestin, DiasTecleadosFueraDeRangoMuestranElError)
-{
-    Hoy(5, 3, 1996);
-    CerrarFestinDlg = 0;
-    for (const char* tecleado : {"181", "0", "999"}) {
-        ResponderDias([tecleado](HWND dlg) {
-            PmAutoEscribir(dlg, IDC_PROX_SPIN, tecleado);
-            PmAutoPresionar(dlg, IDC_PROX_ACEPTAR);
-        });
-        PmAutoCuandoAbra([](HWND caja) {
-            EXPECT_EQ(PmAutoCajaTexto(caja),
-                      "La cantidad de días no es válida.\nSolo se aceptan valores entre 1 y 180.");
-            PmAutoResponderCaja(caja, MBID_OK);
-        });
-        PreguntarDiasProx();
-        EXPECT_EQ(PmAutoPasosPendientes(), 0) << tecleado;
-    }
-    ResponderDias([](HWND dlg) {
-        PmAutoEscribir(dlg, IDC_PROX_SPIN, "180");
-        PmAutoTecla("Esc");
-    });
-    EsperarReporte("Zevizovozi entre los días 05/03/1996 y 01/09/1996");
-    PreguntarDiasProx();
     ComprobarDespues();
 }
 

@@ -72,7 +72,10 @@ std::vector<QAccessibleInterface*> EnOrdenDeLectura(const std::vector<Hijo>& tod
 
 class VentanaAccesible : public QAccessibleWidget {
 public:
-    explicit VentanaAccesible(QWidget* w) : QAccessibleWidget(w) {}
+    explicit VentanaAccesible(QWidget* w)
+        : QAccessibleWidget(w)
+    {
+    }
 
     QAccessible::Role role() const override
     {
@@ -81,10 +84,7 @@ public:
             return v->dialogo ? QAccessible::Dialog : QAccessible::Window;
         return QAccessibleWidget::role();
     }
-    int childCount() const override
-    {
-        return static_cast<int>(Hijos().size());
-    }
+    int childCount() const override { return static_cast<int>(Hijos().size()); }
     QAccessibleInterface* child(int i) const override
     {
         std::vector<QAccessibleInterface*> h = Hijos();
@@ -116,7 +116,10 @@ private:
 
 class BotonAccesible : public QAccessibleWidget {
 public:
-    explicit BotonAccesible(QWidget* w) : QAccessibleWidget(w, QAccessible::Button) {}
+    explicit BotonAccesible(QWidget* w)
+        : QAccessibleWidget(w, QAccessible::Button)
+    {
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -125,10 +128,8 @@ public:
             QString n = widget()->accessibleName();
             return n.isEmpty() ? Boton()->text().remove(QLatin1Char('&')) : n;
         }
-        case QAccessible::Accelerator:
-            return PmTeclaQuePulsa(Entrada(object()));
-        default:
-            return QAccessibleWidget::text(t);
+        case QAccessible::Accelerator: return PmTeclaQuePulsa(Entrada(object()));
+        default: return QAccessibleWidget::text(t);
         }
     }
     QAccessible::State state() const override
@@ -163,10 +164,7 @@ public:
     }
 
 private:
-    QPushButton* Boton() const
-    {
-        return static_cast<QPushButton*>(widget());
-    }
+    QPushButton* Boton() const { return static_cast<QPushButton*>(widget()); }
 };
 
 QAccessibleInterface* Fabrica(const QString& clase, QObject* o)
@@ -178,7 +176,7 @@ QAccessibleInterface* Fabrica(const QString& clase, QObject* o)
     return nullptr;
 }
 
-} // namespace
+}   // namespace
 
 void PmInstalarAccesibilidad()
 {

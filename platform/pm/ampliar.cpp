@@ -14,9 +14,7 @@ QImage PmAmpliarDibujo(const QImage& original)
     QImage dibujo = original.convertToFormat(QImage::Format_ARGB32);
     int ancho = dibujo.width(), alto = dibujo.height();
     QImage r(ancho * 2, alto * 2, QImage::Format_ARGB32);
-    auto en = [&](int x, int y) {
-        return dibujo.pixel(std::clamp(x, 0, ancho - 1), std::clamp(y, 0, alto - 1));
-    };
+    auto en = [&](int x, int y) { return dibujo.pixel(std::clamp(x, 0, ancho - 1), std::clamp(y, 0, alto - 1)); };
     for (int y = 0; y < alto; y++)
         for (int x = 0; x < ancho; x++) {
             QRgb p = en(x, y), arriba = en(x, y - 1), abajo = en(x, y + 1);

@@ -43,7 +43,8 @@ PmAutoTinta PmAutoMedirTexto(HWND control)
             fondo = c;
     QRgb tinta = fondo;
     for (auto [c, n] : cuenta)
-        if (PmContraste(QColor::fromRgb(c), QColor::fromRgb(fondo)) > PmContraste(QColor::fromRgb(tinta), QColor::fromRgb(fondo)))
+        if (PmContraste(QColor::fromRgb(c), QColor::fromRgb(fondo))
+            > PmContraste(QColor::fromRgb(tinta), QColor::fromRgb(fondo)))
             tinta = c;
     r.fondo = fondo;
     r.texto = tinta;

@@ -31,7 +31,7 @@ double ContrasteConFondos(const QColor& c, const QPalette& p)
     return std::min(PmContraste(c, p.color(QPalette::Window)), PmContraste(c, p.color(QPalette::Base)));
 }
 
-} // namespace
+}   // namespace
 
 double PmContraste(const QColor& a, const QColor& b)
 {

@@ -32,10 +32,7 @@ public:
         setRange(std::min<LONG>(inferior, 0), std::max(tope, superior));
         FijarValor(value());
     }
-    void FijarValor(LONG v)
-    {
-        setValue(std::clamp(v, inferior, superior));
-    }
+    void FijarValor(LONG v) { setValue(std::clamp(v, inferior, superior)); }
     void stepBy(int pasos) override
     {
         long long v = static_cast<long long>(value()) + pasos;
@@ -55,7 +52,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 QWidget* PmCrearSpin(Ventana* v, QWidget* padre)
 {
@@ -76,12 +73,8 @@ MRESULT SpinProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         return MRFROMLONG(0);
     auto* s = static_cast<GiroPm*>(v->widget.data());
     switch (msg) {
-    case SPBM_SETLIMITS:
-        s->FijarLimites(LONGFROMMP(mp2), LONGFROMMP(mp1));
-        return MRFROMLONG(TRUE);
-    case SPBM_SETCURRENTVALUE:
-        s->FijarValor(LONGFROMMP(mp1));
-        return MRFROMLONG(TRUE);
+    case SPBM_SETLIMITS: s->FijarLimites(LONGFROMMP(mp2), LONGFROMMP(mp1)); return MRFROMLONG(TRUE);
+    case SPBM_SETCURRENTVALUE: s->FijarValor(LONGFROMMP(mp1)); return MRFROMLONG(TRUE);
     case SPBM_QUERYVALUE: {
         if (SHORT2FROMMP(mp2) != SPBQ_DONOTUPDATE)
             s->interpretText();   // takes what was typed, as typed
@@ -89,9 +82,7 @@ MRESULT SpinProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
             *valor = s->value();
         return MRFROMLONG(s->value() >= s->inferior && s->value() <= s->superior);
     }
-    case WM_CHAR:
-        return PmPasarAlDueno(hwnd, msg, mp1, mp2);
-    default:
-        return MRFROMLONG(0);
+    case WM_CHAR: return PmPasarAlDueno(hwnd, msg, mp1, mp2);
+    default: return MRFROMLONG(0);
     }
 }

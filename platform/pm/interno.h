@@ -137,14 +137,14 @@ bool PmEsBotonPulsable(Ventana* v);                // a push button
 QChar PmMnemonico(const std::string& texto);       // the letter after "~", or a null QChar
 void PmAplicarPresentacion(Ventana* v);            // colour and font of the entry on its widget
 QFont PmFuenteDe(const std::string& nombreTamano); // "18.Tms Rmn" -> a serif font of 18 points
-double PmContraste(const QColor& a, const QColor& b);          // WCAG's ratio, 1 to 21
-QColor PmColorLegible(const QColor& deseado, const QPalette& p);  // deseado, or the nearest that reads on p
+double PmContraste(const QColor& a, const QColor& b);              // WCAG's ratio, 1 to 21
+QColor PmColorLegible(const QColor& deseado, const QPalette& p);   // deseado, or the nearest that reads on p
 QString PmTextoDeWidget(Ventana* v, bool* hay);    // the text an entry field or spin holds now
 void PmBaseDialogo(LONG* cx, LONG* cy);            // the default font's average width and height
 
 // ------------------------------------------------------------ frames
 Qt::WindowFlags PmBanderasMarco(ULONG fcf, bool dialogo);
-QIcon PmIcono(const ICONO_RC* icono);            // the icon at 32, 64 and 128 pixels
+QIcon PmIcono(const ICONO_RC* icono);              // the icon at 32, 64 and 128 pixels
 QImage PmAmpliarDibujo(const QImage& dibujo);      // a pixel picture at twice its size, kept sharp
 void PmAplicarBorde(Ventana* v);                   // fixed size for a dialog border
 
@@ -160,15 +160,15 @@ const ACCEL* PmBuscarAcelerador(const ACCELTABLE_RC* tabla, const PmTecla& t);
 MPARAM PmMp1Tecla(const PmTecla& t);
 MPARAM PmMp2Tecla(const PmTecla& t);
 bool PmControlUsaTecla(Ventana* control, bool enDialogo, const QKeyEvent* e);
-QKeySequence PmSecuenciaDe(const ACCEL& a);         // the key of an accelerator, empty for a scan code
-QString PmTeclaQuePulsa(Ventana* boton);           // the key that presses a push button, "" for none
+QKeySequence PmSecuenciaDe(const ACCEL& a);   // the key of an accelerator, empty for a scan code
+QString PmTeclaQuePulsa(Ventana* boton);      // the key that presses a push button, "" for none
 
 // ------------------------------------------------------- accessible names
-void PmNombrarControl(Ventana* c);                 // what a screen reader announces for c
+void PmNombrarControl(Ventana* c);   // what a screen reader announces for c
 void PmNombrarHijos(HWND padre);
-Ventana* PmCajaDe(Ventana* v);                     // the group box whose area holds v, nullptr for none
-bool PmEsRotuloDeValor(Ventana* l);                // l is the caption a value static is read with
-QString PmDescripcionIcono(Ventana* v);            // an SS_ICON static's picture, in words
+Ventana* PmCajaDe(Ventana* v);            // the group box whose area holds v, nullptr for none
+bool PmEsRotuloDeValor(Ventana* l);       // l is the caption a value static is read with
+QString PmDescripcionIcono(Ventana* v);   // an SS_ICON static's picture, in words
 
 // ---------------------------------------------------------------- adapter
 void PmInstalarAdaptador();

@@ -359,7 +359,7 @@ typedef struct {
     const char* const* filas;   // 32 rows of 32 characters
     int puntoX;                 // hot spot
     int puntoY;
-    PCSZ descripcion;           // the picture in words, for screen readers
+    PCSZ descripcion;   // the picture in words, for screen readers
 } ICONO_RC;
 
 // Dialog templates, in dialog units from the lower left corner of the frame.

@@ -90,7 +90,7 @@ bool PmAutoPresionar(HWND dlg, ULONG id);              // clicks a push button
 // Focuses an entry field and clears it, or a spin button and selects its
 // text, then types the text key by key.
 bool PmAutoEscribir(HWND dlg, ULONG id, const char* texto);
-bool PmAutoFijarSpin(HWND dlg, ULONG id, LONG valor);  // as if spun to the value: it stops at the limits
+bool PmAutoFijarSpin(HWND dlg, ULONG id, LONG valor);   // as if spun to the value: it stops at the limits
 // Sends a key through the real input path to the focus window of the active
 // window (accelerators, then WM_CHAR): "Enter", "Esc", "Tab", "Left", "Right",
 // "Up", "Down", "Insert", "Delete", "F3", a letter or digit, with optional

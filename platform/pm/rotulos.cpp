@@ -37,8 +37,8 @@ bool LeidoConRotulo(const Ventana* v)
 
 bool Contiene(const Ventana* caja, const Ventana* v)
 {
-    return v->x >= caja->x && v->y >= caja->y && v->x + v->cx <= caja->x + caja->cx &&
-           v->y + v->cy <= caja->y + caja->cy;
+    return v->x >= caja->x && v->y >= caja->y && v->x + v->cx <= caja->x + caja->cx
+           && v->y + v->cy <= caja->y + caja->cy;
 }
 
 Ventana* CajaEntre(const Ventana* v, const std::vector<HWND>& hermanos)
@@ -93,7 +93,7 @@ QString Nombre(Ventana* c)
     return c->tipo == PM_ESTATICO ? propio : QString();
 }
 
-} // namespace
+}   // namespace
 
 Ventana* PmCajaDe(Ventana* v)
 {

@@ -16,13 +16,27 @@ struct Par {
 };
 
 const Par Pares[] = {
-    {Qt::Key_Return, VK_NEWLINE}, {Qt::Key_Enter, VK_ENTER},   {Qt::Key_Left, VK_LEFT},
-    {Qt::Key_Right, VK_RIGHT},    {Qt::Key_Up, VK_UP},         {Qt::Key_Down, VK_DOWN},
-    {Qt::Key_Insert, VK_INSERT},  {Qt::Key_Delete, VK_DELETE}, {Qt::Key_F1, VK_F1},
-    {Qt::Key_F2, VK_F2},          {Qt::Key_F3, VK_F3},         {Qt::Key_F4, VK_F4},
-    {Qt::Key_Escape, VK_ESC},     {Qt::Key_Tab, VK_TAB},       {Qt::Key_Backtab, VK_BACKTAB},
-    {Qt::Key_Home, VK_HOME},      {Qt::Key_End, VK_END},       {Qt::Key_PageUp, VK_PAGEUP},
-    {Qt::Key_PageDown, VK_PAGEDOWN}, {Qt::Key_Space, VK_SPACE}, {Qt::Key_Backspace, VK_BACKSPACE},
+    {Qt::Key_Return, VK_NEWLINE},
+    {Qt::Key_Enter, VK_ENTER},
+    {Qt::Key_Left, VK_LEFT},
+    {Qt::Key_Right, VK_RIGHT},
+    {Qt::Key_Up, VK_UP},
+    {Qt::Key_Down, VK_DOWN},
+    {Qt::Key_Insert, VK_INSERT},
+    {Qt::Key_Delete, VK_DELETE},
+    {Qt::Key_F1, VK_F1},
+    {Qt::Key_F2, VK_F2},
+    {Qt::Key_F3, VK_F3},
+    {Qt::Key_F4, VK_F4},
+    {Qt::Key_Escape, VK_ESC},
+    {Qt::Key_Tab, VK_TAB},
+    {Qt::Key_Backtab, VK_BACKTAB},
+    {Qt::Key_Home, VK_HOME},
+    {Qt::Key_End, VK_END},
+    {Qt::Key_PageUp, VK_PAGEUP},
+    {Qt::Key_PageDown, VK_PAGEDOWN},
+    {Qt::Key_Space, VK_SPACE},
+    {Qt::Key_Backspace, VK_BACKSPACE},
 };
 
 USHORT TeclaVirtual(int tecla)
@@ -169,9 +183,8 @@ QKeySequence PmSecuenciaDe(const ACCEL& a)
         tecla = TeclaQt(a.key);
     } else if (!(a.fs & AF_SCANCODE) && a.key != 0 && a.key < 0x100) {
         // Qt names a character key by its upper-case form.
-        tecla = static_cast<int>(QChar(static_cast<char16_t>(Cp850AUnicode(static_cast<unsigned char>(a.key))))
-                                     .toUpper()
-                                     .unicode());
+        tecla = static_cast<int>(
+            QChar(static_cast<char16_t>(Cp850AUnicode(static_cast<unsigned char>(a.key)))).toUpper().unicode());
     }
     if (tecla == 0)
         return QKeySequence();
@@ -203,8 +216,8 @@ QString PmTeclaQuePulsa(Ventana* boton)
         QKeySequence s = PmSecuenciaDe(a);
         if (a.cmd != boton->id || s.isEmpty())
             continue;
-        bool suLetra = !letra.isNull() && !(a.fs & (AF_ALT | AF_CONTROL | AF_VIRTUALKEY)) &&
-                       s[0].key() == static_cast<Qt::Key>(letra.unicode());
+        bool suLetra = !letra.isNull() && !(a.fs & (AF_ALT | AF_CONTROL | AF_VIRTUALKEY))
+                       && s[0].key() == static_cast<Qt::Key>(letra.unicode());
         if (elegida.isEmpty() || suLetra)
             elegida = s;
         if (suLetra)

@@ -107,9 +107,7 @@ BOOL WinSetWindowText(HWND hwnd, PCSZ texto)
     case PM_ENTRADA:
         static_cast<QLineEdit*>(v->widget.data())->setText(PmDe850(v->texto));
         break;
-    case PM_SPIN:
-        SpinProc(hwnd, SPBM_SETCURRENTVALUE, MPFROMLONG(std::atoi(v->texto.c_str())), MPVOID);
-        break;
+    case PM_SPIN: SpinProc(hwnd, SPBM_SETCURRENTVALUE, MPFROMLONG(std::atoi(v->texto.c_str())), MPVOID); break;
     default:
         if (v->widget->isWindow())
             v->widget->setWindowTitle(PmDe850(v->texto));

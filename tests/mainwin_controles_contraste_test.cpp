@@ -72,8 +72,7 @@ TEST_P(Contraste, TheAboutBoxAndTheEditDialog)
     Abrir();
     Comando(IDM_PRODUCTO);
     PmAutoCuandoAbra([](HWND dlg) {
-        ComprobarLegibles(
-            Items(dlg, {IDC_ACERCA_NOMBRE, IDC_ACERCA_VERSION, IDC_ACERCA_AUTOR_S, IDC_ACERCA_AUTOR}));
+        ComprobarLegibles(Items(dlg, {IDC_ACERCA_NOMBRE, IDC_ACERCA_VERSION, IDC_ACERCA_AUTOR_S, IDC_ACERCA_AUTOR}));
         if (GetParam().clara) {
             EXPECT_EQ(PmAutoMedirTexto(WinWindowFromID(dlg, IDC_ACERCA_NOMBRE)).texto, 0x960000u);
         }
@@ -92,4 +91,4 @@ INSTANTIATE_TEST_SUITE_P(Paletas, Contraste,
                          ::testing::Values(Paleta{"clara", 0xEFEFEF, true}, Paleta{"oscura", 0x353535, false}),
                          [](const ::testing::TestParamInfo<Paleta>& i) { return std::string(i.param.nombre); });
 
-} // namespace
+}   // namespace
