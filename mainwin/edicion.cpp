@@ -3,8 +3,8 @@
 // birthday order; a cancelled new record is dropped.
 #include "mainwin/principal.h"
 
-#include "calendar/calendario.h"
-#include "calendar/textos.h"
+#include "calendar/orden.h"
+#include "calendar/validez.h"
 #include "comun/avisos.h"
 #include "comun/globales.h"
 #include "platform/cp850.h"
@@ -28,46 +28,6 @@ static LONG LeerGiro(HWND hWnd, ULONG id)
     return valor;
 }
 
-// A date of birth: not after today, from 1900 on, and a day of its month.
-static bool FechaValida(LONG dia, LONG mes, LONG anio)
-{
-    LONG hoyAnio = static_cast<LONG>(Fecha.year);
-    bool noFutura = anio < hoyAnio || (anio == hoyAnio && mes < Fecha.month) ||
-                    (anio == hoyAnio && mes == Fecha.month && dia <= Fecha.day);
-    return noFutura && anio >= 1900 && mes >= 1 && mes <= 12 && dia >= 1 &&
-           dia <= DiasMes(static_cast<char>(mes), anio);
-}
-
-static int CompararClaves(int a, int b)
-{
-    return std::strcmp(Fecha2Ord(a).c, Fecha2Ord(b).c);
-}
-
-static void Intercambiar(int a, int b)
-{
-    tFicha temporal = Ficha[a];
-    Ficha[a] = Ficha[b];
-    Ficha[b] = temporal;
-}
-
-// Moves record i to its place by birthday and returns it: towards the front
-// while its key is smaller than the one before, else towards the end while it
-// is greater than the one after. The comparisons are strict, so a record
-// never passes one with the same key; a new record, coming from the end,
-// only ever moves towards the front.
-static int Ordenar(int i)
-{
-    while (i > 0 && CompararClaves(i, i - 1) < 0) {
-        Intercambiar(i, i - 1);
-        i--;
-    }
-    while (i < Regs && CompararClaves(i, i + 1) > 0) {
-        Intercambiar(i, i + 1);
-        i++;
-    }
-    return i;
-}
-
 // False, after telling the user, when the date is refused.
 static bool Aceptar(HWND hWnd)
 {
@@ -77,7 +37,7 @@ static bool Aceptar(HWND hWnd)
     LONG dia = LeerGiro(hWnd, IDC_EDIT_DIA);
     LONG mes = LeerGiro(hWnd, IDC_EDIT_MES);
     LONG anio = LeerGiro(hWnd, IDC_EDIT_ANIO);
-    if (!FechaValida(dia, mes, anio)) {
+    if (!FechaNacimientoValida(dia, mes, anio)) {
         Avisar(hWnd, "La fecha ingresada no es válida"_850);
         return false;
     }
@@ -91,7 +51,7 @@ static bool Aceptar(HWND hWnd)
     // A new record joins the table as its last one.
     if (Accion == ACCION_NUEVA)
         Regs++;
-    FichaActual = Ordenar(FichaActual);
+    FichaActual = UbicarFicha(FichaActual);
 
     GuardarTemp();
     MostrarFicha();

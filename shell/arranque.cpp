@@ -4,7 +4,6 @@
 #include "shell/arranque.h"
 
 #include "comun/avisos.h"
-#include "comun/cadenas.h"
 #include "mainwin/principal.h"
 #include "platform/cp850.h"
 #include "shell/ventana.h"
@@ -12,23 +11,12 @@
 #include "store/nombres.h"
 #include "store/temporal.h"
 
-// The program's own file in drive form, split into the file-location fields.
-// False when it cannot be had or does not fit them.
-static bool TomarDirectorioPrograma()
-{
-    char programa[128];
-    return OsArchivoPrograma(programa, sizeof programa) && DeterminarDrvPath(programa);
-}
-
 int FestinMain(int argc, char* argv[])
 {
     ReiniciarGlobales();
     LeerTamanoPantalla();
     OsHoy(&Fecha);
     bool directorioValido = TomarDirectorioPrograma();
-    CopiarTexto(PathTemporal, sizeof PathTemporal, Path);
-    CopiarTexto(DriveTemporal, sizeof DriveTemporal, Drive);
-    EntrarDirectorio(DriveTemporal, Path);
     InicializarVentana();
     if (!directorioValido) {
         // The default data file and the temporary copy live there: without
@@ -38,8 +26,6 @@ int FestinMain(int argc, char* argv[])
         FinalizarVentana();
         return 0;
     }
-    CopiarTexto(NombArch, sizeof NombArch, NOMBRE_DATOS);
-    CopiarTexto(Extension, sizeof Extension, EXTENSION_DATOS);
     AbrirArchivo();
 
     if (argc <= 1)

@@ -8,11 +8,9 @@
 #include "platform/cp850.h"
 #include "platform/os/os.h"
 #include "store/nombres.h"
+#include "store/reemplazo.h"
 #include "store/tabla.h"
 #include "store/temporal.h"
-
-// The new contents are written under the data file's name with this added.
-static const char SufijoNuevo[] = ".nuevo";
 
 // Archivo = NombArch followed by Extension; false when that is empty.
 static bool ComponerArchivo(char* Archivo, std::size_t tam)
@@ -22,7 +20,7 @@ static bool ComponerArchivo(char* Archivo, std::size_t tam)
            && AgregarParte(Archivo, tam, Extension, sizeof Extension) && Archivo[0] != '\0';
 }
 
-void AbrirArchivo()
+bool LeerArchivoDatos(bool* demasiadas)
 {
     char Archivo[sizeof NombArch + sizeof Extension];
     OsArchivo* Arch = nullptr;
@@ -31,42 +29,49 @@ void AbrirArchivo()
     // name from whatever directory happened to be current.
     if (EntrarDirectorioDatos() && ComponerArchivo(Archivo, sizeof Archivo))
         Arch = OsAbrirLectura(Archivo);
-    bool demasiadas = false;
+    *demasiadas = false;
     if (Arch == nullptr) {
         Regs = -1;
         FichaActual = -1;
-    } else {
-        long L = OsLongitud(Arch);
-        demasiadas = L / static_cast<long>(sizeof(tFicha)) > MAXFICHAS;
-        // A partial last record lands in the slot after the last one, where it
-        // has no meaning; the count comes from what was really read.
-        std::size_t leidos = OsLeer(Arch, Ficha, sizeof Ficha);
-        OsCerrar(Arch);
-        Regs = static_cast<int>(leidos / sizeof(tFicha)) - 1;
-        FichaActual = 0;
+        return false;
     }
+    long L = OsLongitud(Arch);
+    *demasiadas = L / static_cast<long>(sizeof(tFicha)) > MAXFICHAS;
+    // A partial last record lands in the slot after the last one, where it
+    // has no meaning; the count comes from what was really read.
+    std::size_t leidos = OsLeer(Arch, Ficha, sizeof Ficha);
+    OsCerrar(Arch);
+    Regs = static_cast<int>(leidos / sizeof(tFicha)) - 1;
+    FichaActual = 0;
+    return true;
+}
+
+void AbrirArchivo()
+{
+    bool demasiadas = false;
+    LeerArchivoDatos(&demasiadas);
     if (MostrarFichaCargada != nullptr)
         MostrarFichaCargada();
     if (demasiadas)
         AvisarDemasiadasFichas(hwndFrame);
 }
 
-bool GuardarDefinitivo()
+bool ExisteArchivoDatos()
 {
     char Archivo[sizeof NombArch + sizeof Extension];
-    char nuevo[sizeof Archivo + sizeof SufijoNuevo];
-    bool bien = EntrarDirectorioDatos() && ComponerArchivo(Archivo, sizeof Archivo)
-                && CopiarTexto(nuevo, sizeof nuevo, Archivo) && AgregarTexto(nuevo, sizeof nuevo, SufijoNuevo);
-    if (bien) {
-        OsArchivo* Arch = OsAbrirEscritura(nuevo);
-        bien = Arch != nullptr && OsEscribir(Arch, Ficha, BytesFichas());
-        if (Arch != nullptr) {
-            bien = OsCerrar(Arch) && bien;
-            bien = bien && OsRenombrar(nuevo, Archivo);
-            if (!bien)
-                OsBorrar(nuevo);
-        }
-    }
+    return EntrarDirectorioDatos() && ComponerArchivo(Archivo, sizeof Archivo) && OsExiste(Archivo);
+}
+
+bool EscribirArchivoDatos()
+{
+    char Archivo[sizeof NombArch + sizeof Extension];
+    return EntrarDirectorioDatos() && ComponerArchivo(Archivo, sizeof Archivo)
+           && GuardarReemplazando(Archivo, Ficha, BytesFichas());
+}
+
+bool GuardarDefinitivo()
+{
+    bool bien = EscribirArchivoDatos();
     // The copy goes only once the whole file is in place; either way the
     // temporary directory is current afterwards.
     if (bien)

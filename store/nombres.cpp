@@ -141,6 +141,18 @@ void AvisarNombreInvalido()
                       "caracteres que no se pueden usar."_850);
 }
 
+bool TomarDirectorioPrograma()
+{
+    char programa[128];
+    bool valido = OsArchivoPrograma(programa, sizeof programa) && DeterminarDrvPath(programa);
+    CopiarTexto(PathTemporal, sizeof PathTemporal, Path);
+    CopiarTexto(DriveTemporal, sizeof DriveTemporal, Drive);
+    EntrarDirectorio(DriveTemporal, Path);
+    CopiarTexto(NombArch, sizeof NombArch, NOMBRE_DATOS);
+    CopiarTexto(Extension, sizeof Extension, EXTENSION_DATOS);
+    return valido;
+}
+
 bool EntrarDirectorio(const char* unidad, const char* dir)
 {
     int anterior = OsUnidadActual();

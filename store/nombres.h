@@ -15,6 +15,12 @@ bool NombreArchivo(const char* Param);
 // that has no code page 850 form.
 void AvisarNombreInvalido();
 
+// The program's own directory, from its own file, becomes the temporary
+// directory, the current one and the data directory, with the default data
+// file "Festin.AGD". False when the program's file cannot be had or does not
+// fit the fields.
+bool TomarDirectorioPrograma();
+
 // Selects the drive and makes the directory current. False when either
 // cannot be done; the current drive and directory are then as they were.
 bool EntrarDirectorio(const char* unidad, const char* dir);

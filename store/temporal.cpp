@@ -96,3 +96,8 @@ void BorrarTemp()
     if (EntrarDirectorioTemporal())
         OsBorrar(NombreCopia);
 }
+
+bool HayTemp()
+{
+    return EntrarDirectorioTemporal() && OsExiste(NombreCopia);
+}

@@ -10,3 +10,6 @@ bool GuardarTemp();
 void RevisarTmp();
 // Enters the temporary directory and deletes the copy, if any.
 void BorrarTemp();
+// True when a copy is in the temporary directory: changes of a run are still
+// unsaved, or that run did not end properly.
+bool HayTemp();

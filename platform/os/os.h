@@ -50,6 +50,7 @@ std::size_t OsLeer(OsArchivo* a, void* buf, std::size_t n);          // bytes re
 bool OsEscribir(OsArchivo* a, const void* buf, std::size_t n);       // all of it, or false
 bool OsCerrar(OsArchivo* a);                       // flushes to disk; false when that failed
 bool OsBorrar(const char* nombre);                 // false when it was not there or not deleted
+bool OsExiste(const char* nombre);                 // anything of that name, readable or not
 // Replaces nuevo in one step; nuevo keeps its permissions, and a nuevo that
 // may not be written is refused. False, with both names as they were, on failure.
 bool OsRenombrar(const char* viejo, const char* nuevo);

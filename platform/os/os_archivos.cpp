@@ -114,6 +114,15 @@ bool OsBorrar(const char* nombre)
     return !host.empty() && OsLlamadas.borrar(host.c_str()) == 0;
 }
 
+// Contract: true when something named `nombre` is in the current directory,
+// whether or not it may be opened.
+bool OsExiste(const char* nombre)
+{
+    std::string host = OsRutaHost(nombre);
+    struct stat st {};
+    return !host.empty() && OsLlamadas.estadoRuta(host.c_str(), &st) == 0;
+}
+
 // The directory that holds a host name, for flushing the rename itself.
 static std::string DirectorioDe(const std::string& host)
 {
