@@ -1,7 +1,8 @@
 # Per-user installation: cmake --install build --prefix ~/.local
 # The program lives in lib/zevizovozi/, beside its default data file and its
 # temporary copy, so that directory must be the user's own; bin/festin starts it.
-install(TARGETS Festin RUNTIME DESTINATION lib/zevizovozi)
+set(ZEVIZOVOZI_DIR_PROGRAMA lib/zevizovozi)   # festin-contactos goes there too
+install(TARGETS Festin RUNTIME DESTINATION ${ZEVIZOVOZI_DIR_PROGRAMA})
 
 # The launcher and the desktop entry name the program by the prefix given at
 # install time, so they are written then.

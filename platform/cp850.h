@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 // Unicode code points of the bytes 0x80..0xFF; 0x00..0x7F are ASCII.
 inline constexpr char32_t Cp850Alto[128] = {
@@ -65,6 +66,26 @@ constexpr bool Utf8Siguiente(const char* s, std::size_t n, std::size_t* i, char3
     *i += resto + 1;
     *u = v;
     return true;
+}
+
+// Appends the UTF-8 form of the code point u to s.
+inline void AgregarUtf8(std::string* s, char32_t u)
+{
+    if (u < 0x80) {
+        *s += static_cast<char>(u);
+    } else if (u < 0x800) {
+        *s += static_cast<char>(0xC0 | (u >> 6));
+        *s += static_cast<char>(0x80 | (u & 0x3F));
+    } else if (u < 0x10000) {
+        *s += static_cast<char>(0xE0 | (u >> 12));
+        *s += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        *s += static_cast<char>(0x80 | (u & 0x3F));
+    } else {
+        *s += static_cast<char>(0xF0 | (u >> 18));
+        *s += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+        *s += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        *s += static_cast<char>(0x80 | (u & 0x3F));
+    }
 }
 
 namespace cp850_detalle {

@@ -3,7 +3,8 @@
 # and from the folders below it,
 #   platform/os < platform/pm < comun < calendar, store, resources
 #   < reports < mainwin < shell
-# and the system's folders include no Qt or POSIX header. Prints each
+# with the companion command contactos beside reports, over store and
+# calendar; and the system's folders and contactos include no Qt or POSIX header. Prints each
 # offending line and exits 1 when there is one.
 set -u
 cd "$(dirname "$0")/.."
@@ -11,13 +12,13 @@ cd "$(dirname "$0")/.."
 nivel() {
   case "$1" in
     platform/os) echo 0 ;; platform/pm) echo 1 ;; platform) echo 1 ;; comun) echo 2 ;;
-    calendar|store|resources) echo 3 ;; reports) echo 4 ;; mainwin) echo 5 ;; shell) echo 6 ;;
+    calendar|store|resources) echo 3 ;; reports|contactos) echo 4 ;; mainwin) echo 5 ;; shell) echo 6 ;;
     *) echo -1 ;;
   esac
 }
 
 mal=0
-for carpeta in platform/os platform/pm comun calendar store resources reports mainwin shell; do
+for carpeta in platform/os platform/pm comun calendar store resources reports contactos mainwin shell; do
   propio=$(nivel "$carpeta")
   while IFS=: read -r archivo linea texto; do
     incluido=$(sed -E 's|#include "([^"]+)/[^/"]+".*|\1|' <<<"$texto")
@@ -31,7 +32,7 @@ for carpeta in platform/os platform/pm comun calendar store resources reports ma
 done
 
 # No two files include each other's headers: a.cpp with b.h and b.cpp with a.h.
-for a in $(ls comun/*.cpp calendar/*.cpp store/*.cpp resources/*.cpp reports/*.cpp mainwin/*.cpp shell/*.cpp); do
+for a in $(ls comun/*.cpp calendar/*.cpp store/*.cpp resources/*.cpp reports/*.cpp mainwin/*.cpp shell/*.cpp contactos/*.cpp); do
   for h in $(sed -nE 's|^#include "([a-z/_]+)\.h".*|\1|p' "$a"); do
     b="$h.cpp"
     [ "$b" != "${a}" ] && [ -f "$b" ] || continue
@@ -42,7 +43,7 @@ for a in $(ls comun/*.cpp calendar/*.cpp store/*.cpp resources/*.cpp reports/*.c
   done
 done
 
-sistema=(comun calendar store resources reports mainwin shell)
+sistema=(comun calendar store resources reports mainwin shell contactos)
 if grep -nHE '#include *[<"](Q[A-Za-z]+|qt[a-z]*/|unistd\.h|sys/|fcntl\.h)' \
      $(for c in "${sistema[@]}"; do ls "$c"/*.cpp "$c"/*.h 2>/dev/null; done); then
   mal=1

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 paquetes=(
   build-essential cmake pkg-config clang-14 clang-format-14 git
-  qt6-base-dev qt6-translations-l10n libxcb1-dev fonts-dejavu-core
+  qt6-base-dev qt6-translations-l10n libxcb1-dev fonts-dejavu-core libical-dev
   libgtest-dev libgmock-dev googletest
   xvfb xdotool faketime x11-utils
   at-spi2-core python3-pyatspi dbus dbus-x11

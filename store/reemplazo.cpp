@@ -1,8 +1,8 @@
 // A whole file written beside its old self, flushed, then renamed over it.
 #include "store/reemplazo.h"
 
-#include "platform/os/os.h"
 #include "comun/cadenas.h"
+#include "platform/os/os.h"
 
 // The new contents are written under the file's name with this added.
 static const char SufijoNuevo[] = ".nuevo";

@@ -119,7 +119,7 @@ bool OsBorrar(const char* nombre)
 bool OsExiste(const char* nombre)
 {
     std::string host = OsRutaHost(nombre);
-    struct stat st {};
+    struct stat st = {};
     return !host.empty() && OsLlamadas.estadoRuta(host.c_str(), &st) == 0;
 }
 

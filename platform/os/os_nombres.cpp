@@ -8,20 +8,6 @@
 #include <cstring>
 #include <unistd.h>
 
-static void AgregarUtf8(std::string* s, char32_t u)
-{
-    if (u < 0x80) {
-        *s += static_cast<char>(u);
-    } else if (u < 0x800) {
-        *s += static_cast<char>(0xC0 | (u >> 6));
-        *s += static_cast<char>(0x80 | (u & 0x3F));
-    } else {
-        *s += static_cast<char>(0xE0 | (u >> 12));
-        *s += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-        *s += static_cast<char>(0x80 | (u & 0x3F));
-    }
-}
-
 // Contract: see os_interno.h.
 std::string OsRutaHost(const char* nombre)
 {

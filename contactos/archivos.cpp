@@ -1,0 +1,84 @@
+// Command-line file names into the program's drive form, through the same
+// code page 850 conversion the program uses for its own names, and whole
+// files read and written through the host services.
+#include "contactos/archivos.h"
+
+#include "comun/cadenas.h"
+#include "contactos/conversion850.h"
+#include "platform/os/os.h"
+#include "store/nombres.h"
+#include "store/reemplazo.h"
+
+#include <cstring>
+
+bool RutaAbsoluta(const char* host, char* buf, std::size_t tam)
+{
+    char nombre[1024];
+    if (!OsTextoDesdeHost(host, nombre, sizeof nombre) || nombre[0] == '\0' || std::strchr(nombre, '\\') != nullptr)
+        return false;
+    bool bien = true;
+    if (nombre[0] == '/') {
+        bien = CopiarTexto(buf, tam, "C:");
+    } else {
+        bien = OsDirectorioActual(OsUnidadActual(), buf, tam);
+        std::size_t n = std::strlen(buf);
+        if (bien && n > 0 && buf[n - 1] != '\\')
+            bien = AgregarTexto(buf, tam, "\\");
+    }
+    bien = bien && AgregarTexto(buf, tam, nombre);
+    for (char* p = buf; *p != '\0'; p++)
+        if (*p == '/')
+            *p = '\\';
+    return bien;
+}
+
+bool PartirRuta(const char* absoluta, tRutaArchivo* r)
+{
+    const char* barra = std::strrchr(absoluta, '\\');
+    if (barra == nullptr || barra[1] == '\0' || absoluta[0] == '\0' || absoluta[1] != ':')
+        return false;
+    std::size_t largo = static_cast<std::size_t>(barra - (absoluta + 2));
+    if (largo >= sizeof r->directorio)
+        return false;
+    std::memcpy(r->directorio, absoluta + 2, largo);
+    r->directorio[largo] = '\0';
+    return CopiarTexto(r->nombre, sizeof r->nombre, barra + 1);
+}
+
+tLectura LeerArchivoEntero(const tRutaArchivo& r, std::string* texto)
+{
+    if (!EntrarDirectorio("C:", r.directorio) || !OsExiste(r.nombre))
+        return NO_EXISTE;
+    OsArchivo* a = OsAbrirLectura(r.nombre);
+    if (a == nullptr)
+        return NO_LEGIBLE;
+    long largo = OsLongitud(a);
+    if (largo > LargoMaximoEntrada) {
+        OsCerrar(a);
+        return DEMASIADO_GRANDE;
+    }
+    texto->assign(largo > 0 ? static_cast<std::size_t>(largo) : 0, '\0');
+    std::size_t leidos = OsLeer(a, texto->data(), texto->size());
+    OsCerrar(a);
+    if (largo < 0 || leidos != texto->size())
+        return NO_LEGIBLE;
+    return LEIDO;
+}
+
+bool EscribirArchivoEntero(const tRutaArchivo& r, const std::string& texto)
+{
+    return EntrarDirectorio("C:", r.directorio) && GuardarReemplazando(r.nombre, texto.data(), texto.size());
+}
+
+std::string RutaDatosHost()
+{
+    char completo[sizeof Path + sizeof NombArch + sizeof Extension + 1];
+    CopiarTexto(completo, sizeof completo, Path);
+    AgregarTexto(completo, sizeof completo, "\\");
+    AgregarParte(completo, sizeof completo, NombArch, sizeof NombArch);
+    AgregarParte(completo, sizeof completo, Extension, sizeof Extension);
+    for (char* p = completo; *p != '\0'; p++)
+        if (*p == '\\')
+            *p = '/';
+    return Utf8DeCampo(completo, sizeof completo);
+}

@@ -1,0 +1,32 @@
+// The files named on the command line, as the host names them (UTF-8, "/"
+// between directories, relative to the working directory), taken to the
+// program's drive form, and read or written whole.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+struct tRutaArchivo {
+    char directorio[1024];   // from the root of C:, "\home\ana" ("" for the root)
+    char nombre[256];        // the bare name within it
+};
+
+// The absolute drive form of a host name: "C:\home\ana\x.vcf". False when it
+// does not fit tam bytes, holds a "\" or has no code page 850 form. Relative
+// names are taken from the working directory, so this comes before any
+// directory is entered.
+bool RutaAbsoluta(const char* host, char* buf, std::size_t tam);
+// An absolute drive form split into its directory and bare name; false when
+// there is no name after the last "\".
+bool PartirRuta(const char* absoluta, tRutaArchivo* r);
+
+enum tLectura { LEIDO, NO_EXISTE, NO_LEGIBLE, DEMASIADO_GRANDE };
+const long LargoMaximoEntrada = 64L * 1024 * 1024;
+// The whole file into *texto; files over LargoMaximoEntrada are refused.
+tLectura LeerArchivoEntero(const tRutaArchivo& r, std::string* texto);
+// The whole file, written beside the old one, flushed and renamed over it.
+bool EscribirArchivoEntero(const tRutaArchivo& r, const std::string& texto);
+
+// The data file named by Drive, Path, NombArch and Extension, as the host
+// names it ("/home/ana/Festin.AGD"), for messages.
+std::string RutaDatosHost();

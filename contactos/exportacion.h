@@ -1,0 +1,26 @@
+// Writing the record table for other programs: an iCalendar file with one
+// yearly all-day event per person, or vCard 4.0 cards with N, FN and BDAY.
+#pragma once
+
+#include "comun/globales.h"
+
+#include <string>
+#include <vector>
+
+struct tExportacion {
+    std::string texto;           // the whole file
+    int escritas = 0;            // records written
+    std::vector<int> omitidas;   // indexes of records whose date no calendar holds
+};
+
+// True when the record's date is a day of the calendar (years 1 to 9999).
+bool FechaDeCalendario(const tFicha& f);
+// A name field as UTF-8, without the control characters a file may hold.
+std::string NombreExportable(const char* campo);
+
+// The record's names as one UTF-8 text.
+std::string NombreCompleto(const tFicha& f);
+
+// Records 0..Regs of Ficha, in table order.
+tExportacion ExportarCalendario();
+tExportacion ExportarTarjetas();

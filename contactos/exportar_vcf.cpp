@@ -1,0 +1,60 @@
+// vCard 4.0 cards: N (surnames; given names), FN and BDAY, lines ended by
+// CRLF and folded at 75 bytes without cutting a UTF-8 character, as phones
+// and webmail read them. Importing them back gives the same records.
+#include "contactos/exportacion.h"
+
+#include <cstdio>
+
+namespace {
+
+std::string Escapar(const std::string& s)
+{
+    std::string r;
+    for (char c : s) {
+        if (c == '\\' || c == ',' || c == ';')
+            r += '\\';
+        r += c;
+    }
+    return r;
+}
+
+// One content line, folded: at most 75 bytes a line, continuations opened by a blank.
+void AgregarLinea(std::string* t, const std::string& linea)
+{
+    std::size_t desde = 0, tope = 75;
+    while (linea.size() - desde > tope) {
+        std::size_t corte = desde + tope;
+        while (corte > desde && (static_cast<unsigned char>(linea[corte]) & 0xC0) == 0x80)
+            corte--;
+        t->append(linea, desde, corte - desde);
+        *t += "\r\n ";
+        desde = corte;
+        tope = 74;
+    }
+    t->append(linea, desde, std::string::npos);
+    *t += "\r\n";
+}
+
+}   // namespace
+
+tExportacion ExportarTarjetas()
+{
+    tExportacion r;
+    for (int i = 0; i <= Regs && i < MAXFICHAS; i++) {
+        const tFicha& f = Ficha[i];
+        if (!FechaDeCalendario(f)) {
+            r.omitidas.push_back(i);
+            continue;
+        }
+        char fecha[16];
+        std::snprintf(fecha, sizeof fecha, "%04d%02d%02d", f.FAnio, f.FMes, f.FDia);
+        r.texto += "BEGIN:VCARD\r\nVERSION:4.0\r\n";
+        AgregarLinea(&r.texto, "FN:" + Escapar(NombreCompleto(f)));
+        AgregarLinea(&r.texto,
+                     "N:" + Escapar(NombreExportable(f.Ape)) + ";" + Escapar(NombreExportable(f.Nom)) + ";;;");
+        AgregarLinea(&r.texto, std::string("BDAY:") + fecha);
+        r.texto += "END:VCARD\r\n";
+        r.escritas++;
+    }
+    return r;
+}

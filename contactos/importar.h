@@ -1,0 +1,40 @@
+// Filling the record table from a vCard file: every contact with a complete,
+// valid birthday that is not there yet and still fits, placed in birthday
+// order as the edit dialog places a new record.
+#pragma once
+
+#include <string>
+#include <vector>
+
+enum tMotivo {
+    OMITIDO_SIN_FECHA,        // no BDAY
+    OMITIDO_SIN_ANIO,         // a birthday without its year
+    OMITIDO_FECHA_INVALIDA,   // not a date, or refused as the edit dialog refuses one
+    OMITIDO_REPETIDO,         // the same names and date are in the table
+    OMITIDO_SIN_LUGAR,        // the table holds MAXFICHAS records
+    CANTIDAD_MOTIVOS
+};
+
+struct tOmitido {
+    tMotivo motivo;
+    int linea;            // of the BDAY for a date's fault, else of the card
+    std::string nombre;   // as the card gives it, UTF-8
+    std::string fecha;    // the BDAY as written, or the date as the program writes it
+};
+
+struct tCambioNombre {
+    int linea;              // of the N or FN
+    std::string original;   // as the card gives it, UTF-8
+    std::string guardado;   // as the record holds it, back in UTF-8
+    bool cortado;           // a field was cut to 32 bytes
+};
+
+struct tImportacion {
+    int tarjetas = 0;
+    int agregados = 0;
+    std::vector<tOmitido> omitidos;
+    std::vector<tCambioNombre> cambios;   // of the contacts added
+};
+
+// Adds the contacts of the vCard text to Ficha and Regs. Today is Fecha.
+tImportacion ImportarContactos(const std::string& vcard);

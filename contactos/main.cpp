@@ -1,0 +1,7 @@
+// The entry of festin-contactos; the whole run is ContactosMain (ordenes.cpp).
+#include "contactos/ordenes.h"
+
+int main(int argc, char* argv[])
+{
+    return ContactosMain(argc, argv);
+}

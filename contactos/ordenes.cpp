@@ -1,0 +1,261 @@
+// The command line and the two orders. Every file name is made absolute
+// before the program's directory is entered; then the data file is the
+// program's default one ("Festin.AGD" in the program's directory) or the one
+// --datos names, loaded and saved by the record store as the program does.
+#include "contactos/ordenes.h"
+
+#include "comun/globales.h"
+#include "contactos/archivos.h"
+#include "contactos/exportacion.h"
+#include "contactos/importar.h"
+#include "contactos/resumen.h"
+#include "platform/os/os.h"
+#include "store/ficha.h"
+#include "store/nombres.h"
+#include "store/temporal.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+const int SALIDA_BIEN = 0, SALIDA_ARCHIVO = 1, SALIDA_USO = 2;
+
+const char Uso[] = "Uso:\n"
+                   "  festin-contactos importar CONTACTOS.vcf [--datos ARCHIVO.AGD] [--prueba]\n"
+                   "  festin-contactos exportar SALIDA.ics|SALIDA.vcf [--datos ARCHIVO.AGD]\n"
+                   "\n"
+                   "importar  añade al archivo de datos cada contacto que tenga fecha de nacimiento;\n"
+                   "          con --prueba solo muestra el resumen y no escribe nada.\n"
+                   "exportar  escribe todas las fichas como calendario (.ics) o como contactos (.vcf).\n"
+                   "--datos   el archivo de datos; sin él, el que abre el programa (Festin.AGD en su directorio).\n";
+
+struct tOrden {
+    bool importar = false;
+    const char* archivo = nullptr;   // the vCard to read, or the file to write
+    const char* datos = nullptr;     // --datos
+    bool prueba = false;
+};
+
+int ErrorDeUso(const std::string& problema)
+{
+    std::fprintf(stderr, "festin-contactos: %s\n\n%s", problema.c_str(), Uso);
+    return SALIDA_USO;
+}
+
+int ErrorDeArchivo(const std::string& mensaje)
+{
+    std::fprintf(stderr, "festin-contactos: %s\n", mensaje.c_str());
+    return SALIDA_ARCHIVO;
+}
+
+// Reads the arguments after the order; "" when they are right, else what is wrong.
+std::string LeerArgumentos(int argc, char* argv[], tOrden* o)
+{
+    for (int i = 2; i < argc; i++) {
+        const char* a = argv[i];
+        if (std::strcmp(a, "--prueba") == 0 && o->importar) {
+            o->prueba = true;
+        } else if (std::strcmp(a, "--datos") == 0 || std::strncmp(a, "--datos=", 8) == 0) {
+            if (o->datos != nullptr)
+                return "--datos aparece más de una vez.";
+            if (a[7] == '=')
+                o->datos = a + 8;
+            else if (i + 1 < argc)
+                o->datos = argv[++i];
+            else
+                return "falta el archivo de datos después de --datos.";
+            if (o->datos[0] == '\0')
+                return "falta el archivo de datos después de --datos.";
+        } else if (a[0] == '-' && a[1] != '\0') {
+            return std::string("opción desconocida: ") + a;
+        } else if (o->archivo == nullptr) {
+            o->archivo = a;
+        } else {
+            return std::string("sobra el argumento ") + a;
+        }
+    }
+    if (o->archivo == nullptr || o->archivo[0] == '\0')
+        return o->importar ? "falta el archivo de contactos (.vcf)." : "falta el archivo de salida (.ics o .vcf).";
+    return "";
+}
+
+bool TerminaEn(const char* s, const char* fin)
+{
+    std::size_t n = std::strlen(s), m = std::strlen(fin);
+    if (n < m)
+        return false;
+    for (std::size_t i = 0; i < m; i++) {
+        char c = s[n - m + i];
+        if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != fin[i])
+            return false;
+    }
+    return true;
+}
+
+std::string Comillas(const char* s)
+{
+    return std::string("«") + s + "»";
+}
+
+// The data file: Festin.AGD in the program's directory, or --datos. False,
+// after saying why, when its name or the program's directory cannot be used.
+bool FijarArchivoDatos(const tOrden& o, const char* datosAbsoluto)
+{
+    if (!TomarDirectorioPrograma()) {
+        ErrorDeArchivo("el programa está instalado en un directorio cuyo nombre es demasiado largo o "
+                       "contiene caracteres que no se pueden usar.");
+        return false;
+    }
+    if (o.datos != nullptr && !DeterminarDrvPath(datosAbsoluto)) {
+        ErrorDeArchivo("el nombre del archivo de datos " + Comillas(o.datos)
+                       + " o el de su directorio es demasiado largo o contiene caracteres que no se pueden usar.");
+        return false;
+    }
+    return true;
+}
+
+// Loads the data file; false, after saying why, when it cannot be used. A
+// missing file is an empty table when `nuevoVale`, as the program takes it.
+bool CargarDatos(bool nuevoVale, bool* nuevo, bool* demasiadas)
+{
+    std::string datos = RutaDatosHost();
+    *nuevo = !ExisteArchivoDatos();
+    if (*nuevo && !nuevoVale) {
+        ErrorDeArchivo("no existe el archivo de datos " + Comillas(datos.c_str()) + ".");
+        return false;
+    }
+    if (!LeerArchivoDatos(demasiadas) && !*nuevo) {
+        ErrorDeArchivo("no se pudo leer el archivo de datos " + Comillas(datos.c_str()) + ".");
+        return false;
+    }
+    if (*nuevo)
+        Regs = -1;
+    return true;
+}
+
+bool LeerContactos(const char* host, const tRutaArchivo& r, std::string* texto)
+{
+    tLectura leido = LeerArchivoEntero(r, texto);
+    if (leido == LEIDO)
+        return true;
+    std::string nombre = Comillas(host);
+    ErrorDeArchivo(leido == NO_EXISTE ? "no existe el archivo de contactos " + nombre + "."
+                   : leido == NO_LEGIBLE
+                       ? "no se pudo leer el archivo de contactos " + nombre + "."
+                       : "el archivo de contactos " + nombre + " es demasiado grande (más de 64 MiB).");
+    return false;
+}
+
+const char MensajeCopia[]
+    = "Zevizovozi tiene modificaciones sin guardar: existe la copia Festin.TMP en el directorio del "
+      "programa.\nGuárdelas o descártelas en el programa y vuelva a intentarlo. No se cambió nada.";
+
+int Importar(const tOrden& o, const tRutaArchivo& vcf, const char* datosAbsoluto)
+{
+    if (!FijarArchivoDatos(o, datosAbsoluto))
+        return SALIDA_ARCHIVO;
+    if (HayTemp())
+        return ErrorDeArchivo(MensajeCopia);
+    std::string texto;
+    if (!LeerContactos(o.archivo, vcf, &texto))
+        return SALIDA_ARCHIVO;
+    bool nuevo = false, demasiadas = false;
+    if (!CargarDatos(true, &nuevo, &demasiadas))
+        return SALIDA_ARCHIVO;
+    std::string datos = RutaDatosHost();
+    // Saving a table cut to its 452 slots would lose the records after them.
+    if (demasiadas)
+        return ErrorDeArchivo("el archivo de datos " + Comillas(datos.c_str())
+                              + " tiene más de 452 fichas; no se importa nada para no perder las demás.");
+
+    int antes = Regs + 1;
+    tImportacion r = ImportarContactos(texto);
+    std::printf("Importación de %s en %s%s\n", Comillas(o.archivo).c_str(), Comillas(datos.c_str()).c_str(),
+                nuevo ? " (archivo nuevo)" : "");
+    std::fputs(TextoResumen(r).c_str(), stdout);
+    if (o.prueba) {
+        std::printf("Prueba: no se escribió nada. El archivo tendría %d fichas.\n", Regs + 1);
+        return SALIDA_BIEN;
+    }
+    if (r.agregados == 0) {
+        std::printf("No hay fichas nuevas: el archivo de datos no cambió (%d fichas).\n", antes);
+        return SALIDA_BIEN;
+    }
+    // The program may have begun editing meanwhile.
+    if (HayTemp())
+        return ErrorDeArchivo(MensajeCopia);
+    std::fflush(stdout);
+    if (!EscribirArchivoDatos())
+        return ErrorDeArchivo("no se pudo guardar el archivo de datos " + Comillas(datos.c_str())
+                              + ". Compruebe que su directorio exista y que haya permiso y espacio para escribir "
+                                "en él. No se cambió nada.");
+    std::printf("Se guardó %s con %d fichas.\n", Comillas(datos.c_str()).c_str(), Regs + 1);
+    return SALIDA_BIEN;
+}
+
+int Exportar(const tOrden& o, const tRutaArchivo& salida, const char* datosAbsoluto)
+{
+    bool calendario = TerminaEn(o.archivo, ".ics");
+    if (!FijarArchivoDatos(o, datosAbsoluto))
+        return SALIDA_ARCHIVO;
+    bool nuevo = false, demasiadas = false;
+    if (!CargarDatos(false, &nuevo, &demasiadas))
+        return SALIDA_ARCHIVO;
+    std::string datos = RutaDatosHost();
+    if (HayTemp())
+        std::printf("Aviso: Zevizovozi tiene modificaciones sin guardar; se exporta el archivo tal como está "
+                    "guardado.\n");
+    if (demasiadas)
+        std::printf("Aviso: el archivo de datos tiene más de 452 fichas; se exportan las primeras 452.\n");
+
+    tExportacion r = calendario ? ExportarCalendario() : ExportarTarjetas();
+    if (!EscribirArchivoEntero(salida, r.texto))
+        return ErrorDeArchivo(
+            "no se pudo escribir " + Comillas(o.archivo)
+            + ". Compruebe que su directorio exista y que haya permiso y espacio para escribir en él.");
+    std::printf("Se exportaron %d fichas de %s a %s.\n", r.escritas, Comillas(datos.c_str()).c_str(),
+                Comillas(o.archivo).c_str());
+    if (!r.omitidas.empty()) {
+        std::printf("Omitidas por tener una fecha que no existe: %zu\n", r.omitidas.size());
+        for (int i : r.omitidas)
+            std::printf("  ficha %d: %s (%d/%d/%d)\n", i + 1, NombreCompleto(Ficha[i]).c_str(), Ficha[i].FDia,
+                        Ficha[i].FMes, Ficha[i].FAnio);
+    }
+    return SALIDA_BIEN;
+}
+
+}   // namespace
+
+int ContactosMain(int argc, char* argv[])
+{
+    OsHoy(&Fecha);
+    if (argc >= 2
+        && (std::strcmp(argv[1], "--ayuda") == 0 || std::strcmp(argv[1], "-h") == 0
+            || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "ayuda") == 0)) {
+        std::fputs(Uso, stdout);
+        return SALIDA_BIEN;
+    }
+    if (argc < 2)
+        return ErrorDeUso("falta la orden: importar o exportar.");
+    tOrden o;
+    o.importar = std::strcmp(argv[1], "importar") == 0;
+    if (!o.importar && std::strcmp(argv[1], "exportar") != 0)
+        return ErrorDeUso(std::string("orden desconocida: ") + argv[1]);
+    std::string problema = LeerArgumentos(argc, argv, &o);
+    if (!problema.empty())
+        return ErrorDeUso(problema);
+    if (!o.importar && !TerminaEn(o.archivo, ".ics") && !TerminaEn(o.archivo, ".vcf"))
+        return ErrorDeUso("el archivo de salida debe terminar en .ics (calendario) o en .vcf (contactos).");
+
+    char archivo[1024], datos[1024] = "";
+    tRutaArchivo ruta{};
+    if (!RutaAbsoluta(o.archivo, archivo, sizeof archivo) || !PartirRuta(archivo, &ruta))
+        return ErrorDeArchivo("el nombre " + Comillas(o.archivo)
+                              + " es demasiado largo o contiene caracteres que no se pueden usar.");
+    if (o.datos != nullptr && !RutaAbsoluta(o.datos, datos, sizeof datos))
+        return ErrorDeArchivo("el nombre del archivo de datos " + Comillas(o.datos)
+                              + " es demasiado largo o contiene caracteres que no se pueden usar.");
+    return o.importar ? Importar(o, ruta, datos) : Exportar(o, ruta, datos);
+}

@@ -1,0 +1,8 @@
+// The command festin-contactos: "importar" fills the data file from a vCard
+// file, "exportar" writes it as iCalendar or vCard.
+#pragma once
+
+// The whole run. Returns the exit status: 0 when it worked (also when some
+// contacts were left out), 1 when a file could not be read or written, 2 on
+// wrong usage.
+int ContactosMain(int argc, char* argv[]);

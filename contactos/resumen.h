@@ -1,0 +1,10 @@
+// The summary of an import as the command prints it, in Spanish.
+#pragma once
+
+#include "contactos/importar.h"
+
+#include <string>
+
+// Cards read, records added, every contact left out with its line, grouped by
+// the reason, and every name that was changed or cut to fit its field.
+std::string TextoResumen(const tImportacion& r);

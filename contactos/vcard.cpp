@@ -1,0 +1,187 @@
+// Reads a vCard file into cards of properties. The file is taken apart into
+// physical lines (a trailing CR dropped), which are joined into logical ones:
+// a line that starts with a blank continues the one before (in 2.1 the blank
+// stays, as in the RFC 822 folding it follows; in 3.0 and 4.0 it goes), and a
+// quoted-printable value that ends in "=" goes on in the next line.
+#include "contactos/vcard.h"
+
+#include "contactos/codificacion.h"
+
+#include <cstddef>
+
+static std::string Mayusculas(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+bool EsQuotedPrintable(const tPropiedad& p)
+{
+    const std::string* e = Parametro(p, "ENCODING");
+    return e != nullptr && IgualSinCaso(*e, "QUOTED-PRINTABLE");
+}
+
+const std::string* Parametro(const tPropiedad& p, const char* nombre)
+{
+    for (const tParametro& q : p.parametros)
+        if (q.nombre == nombre)
+            return &q.valor;
+    return nullptr;
+}
+
+namespace {
+
+const std::size_t LargoMaximoCabecera = 4096;
+
+std::string SinBlancosAlFinal(const std::string& s)
+{
+    std::size_t fin = s.find_last_not_of(" \t\r");
+    return fin == std::string::npos ? "" : s.substr(0, fin + 1);
+}
+
+struct tLineas {
+    const std::string& texto;
+    std::size_t pos = 0;
+    int numero = 0;   // of the last line taken
+
+    bool Fin() const { return pos >= texto.size(); }
+    // The next physical line without its CR LF or LF.
+    std::string Tomar()
+    {
+        std::size_t fin = texto.find('\n', pos);
+        if (fin == std::string::npos)
+            fin = texto.size();
+        std::size_t largo = fin - pos;
+        if (largo > 0 && texto[pos + largo - 1] == '\r')
+            largo--;
+        std::string r = texto.substr(pos, largo);
+        pos = fin + 1;
+        numero++;
+        return r;
+    }
+    char Siguiente() const { return Fin() ? '\0' : texto[pos]; }
+    // Whether the next physical line is "END:VCARD", which a dangling soft
+    // line break must not swallow.
+    bool SigueFin() const
+    {
+        std::size_t fin = texto.find('\n', pos);
+        std::string l = texto.substr(pos, (fin == std::string::npos ? texto.size() : fin) - pos);
+        return IgualSinCaso(SinBlancosAlFinal(l), "END:VCARD");
+    }
+};
+
+// Splits "grupo.NOMBRE;P=v;BARE:valor" into a property. False when the line
+// has no ":" outside quotes.
+bool PartirLinea(const std::string& l, int linea, tPropiedad* p)
+{
+    std::size_t i = 0, n = l.size();
+    while (i < n && l[i] != ';' && l[i] != ':')
+        i++;
+    if (i == n)
+        return false;
+    std::string nombre = l.substr(0, i);
+    std::size_t punto = nombre.rfind('.');
+    if (punto != std::string::npos)
+        nombre.erase(0, punto + 1);
+    p->linea = linea;
+    p->nombre = Mayusculas(nombre);
+    p->parametros.clear();
+    while (i < n && l[i] == ';') {
+        std::size_t desde = ++i;
+        bool comillas = false;
+        std::string valor;
+        while (i < n && (comillas || (l[i] != ';' && l[i] != ':'))) {
+            if (l[i] == '"')
+                comillas = !comillas;
+            else
+                valor += l[i];
+            i++;
+        }
+        std::string crudo = l.substr(desde, i - desde);
+        std::size_t igual = crudo.find('=');
+        tParametro q;
+        if (igual != std::string::npos) {
+            q.nombre = Mayusculas(crudo.substr(0, igual));
+            q.valor = valor.substr(valor.find('=') + 1);
+        } else {
+            q.valor = valor;
+            q.nombre = IgualSinCaso(valor, "QUOTED-PRINTABLE") || IgualSinCaso(valor, "BASE64")
+                               || IgualSinCaso(valor, "8BIT") || IgualSinCaso(valor, "7BIT")
+                           ? "ENCODING"
+                           : "TYPE";
+        }
+        if (!q.nombre.empty())
+            p->parametros.push_back(q);
+    }
+    if (i == n)
+        return false;
+    p->valor = l.substr(i + 1);
+    return true;
+}
+
+}   // namespace
+
+std::vector<tTarjeta> LeerTarjetas(const std::string& archivo)
+{
+    std::string texto = archivo.compare(0, 3, "\xEF\xBB\xBF") == 0 ? archivo.substr(3) : archivo;
+    tLineas lineas{texto};
+    std::vector<tTarjeta> tarjetas;
+    int profundidad = 0;       // cards inside a card (a 2.1 AGENT) are passed over
+    bool trasAgente = false;   // the card's last property was an AGENT without a value
+    bool v21 = false;
+    while (!lineas.Fin()) {
+        std::string l = lineas.Tomar();
+        int inicio = lineas.numero;
+        tPropiedad p;
+        bool partida = PartirLinea(l, inicio, &p);
+        bool qp = partida && EsQuotedPrintable(p);
+        for (;;) {
+            char c = lineas.Siguiente();
+            if (c == ' ' || c == '\t') {
+                std::string resto = lineas.Tomar();
+                l += v21 ? resto : resto.substr(1);
+            } else if (qp && !l.empty() && l.back() == '=' && !lineas.Fin() && !lineas.SigueFin()) {
+                l.pop_back();
+                l += lineas.Tomar();
+            } else {
+                break;
+            }
+            // A name and parameters folded before their ":"; no real one
+            // is longer than this, and looking further would cost a scan
+            // of the whole line at every fold.
+            if (!partida && l.size() < LargoMaximoCabecera) {
+                partida = PartirLinea(l, inicio, &p);
+                qp = partida && EsQuotedPrintable(p);
+            }
+        }
+        partida = PartirLinea(l, inicio, &p);
+        if (!partida)
+            continue;
+        bool deTarjeta = IgualSinCaso(SinBlancosAlFinal(p.valor), "VCARD");
+        if (p.nombre == "BEGIN" && deTarjeta) {
+            // Only an AGENT opens a card inside a card; any other BEGIN
+            // starts the next card, also when the last one lost its END.
+            if (profundidad >= 2 || (profundidad == 1 && trasAgente)) {
+                profundidad++;
+            } else {
+                profundidad = 1;
+                tarjetas.push_back(tTarjeta{inicio, "", {}});
+                v21 = false;
+            }
+            trasAgente = false;
+        } else if (p.nombre == "END" && deTarjeta) {
+            if (profundidad > 0)
+                profundidad--;
+        } else if (profundidad == 1) {
+            if (p.nombre == "VERSION") {
+                tarjetas.back().version = p.valor;
+                v21 = p.valor == "2.1";
+            }
+            trasAgente = p.nombre == "AGENT" && SinBlancosAlFinal(p.valor).empty();
+            tarjetas.back().propiedades.push_back(p);
+        }
+    }
+    return tarjetas;
+}

@@ -1,0 +1,35 @@
+// The syntax of vCard files (2.1, 3.0 and 4.0) as exporters write them: lines
+// ended by CRLF or LF, folded lines, quoted-printable soft line breaks,
+// grouped properties, parameters in any case, several cards per file and a
+// UTF-8 byte-order mark.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct tParametro {
+    std::string nombre;   // in capitals; a bare 2.1 parameter is named ENCODING or TYPE
+    std::string valor;    // unquoted, as written
+};
+
+struct tPropiedad {
+    int linea;            // where it starts in the file, from 1
+    std::string nombre;   // in capitals, without its group
+    std::vector<tParametro> parametros;
+    std::string valor;   // raw: still escaped and encoded
+};
+
+struct tTarjeta {
+    int linea;                             // of its BEGIN:VCARD
+    std::string version;                   // "2.1", "3.0", "4.0", or as written
+    std::vector<tPropiedad> propiedades;   // of this card, not of a card inside it
+};
+
+// The cards of a whole file, in order. A card cut off by the end of the file
+// ends there; lines outside cards are passed over.
+std::vector<tTarjeta> LeerTarjetas(const std::string& archivo);
+
+// The value of parameter `nombre` (in capitals), or nullptr.
+const std::string* Parametro(const tPropiedad& p, const char* nombre);
+// Whether the value is quoted-printable (ENCODING=QUOTED-PRINTABLE, or the bare 2.1 form).
+bool EsQuotedPrintable(const tPropiedad& p);

@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# festin-contactos as a user runs it, with no display at all, today being
+# Saturday 19/07/2031: wrong usage, a trial import that writes nothing, an
+# import into the program's default data file that the program then shows in
+# its day report, a second import that adds nothing, the refusal while the
+# program has unsaved changes, exports to .ics and .vcf named relative to the
+# working directory, the vCard round trip to the same bytes, and the files
+# that cannot be read or written.
+source "$(dirname "$0")/lib/comun.bash"
+preparar "${1:-}"
+
+HOY="2031-07-19 12:00:00"
+COMANDO="$(dirname "$1")/festin-contactos"
+[ -x "$COMANDO" ] || falla "festin-contactos is not beside $1"
+cp "$COMANDO" "$DIR/festin-contactos"
+DATOS="$DIR/Festin.AGD"
+
+# contactos <directory> <arguments...>: runs the command from that directory
+# with no display, no window system and no toolkit platform; sets SALIDA (what
+# it printed, both streams) and ESTADO.
+contactos() {
+  local donde=$1
+  shift
+  SALIDA=$(cd "$donde" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR \
+    LD_PRELOAD="$FAKETIME_LIB" FAKETIME="@$HOY" "$DIR/festin-contactos" "$@" 2>&1)
+  ESTADO=$?
+}
+
+# termina <what> <status> [text...]: the last run ended with that status and
+# printed each text (a whole line).
+termina() {
+  local caso=$1 estado=$2 texto
+  shift 2
+  [ "$ESTADO" = "$estado" ] || falla "$caso: exit status $ESTADO, expected $estado; it printed:
+$SALIDA"
+  for texto in "$@"; do
+    grep -qxF -- "$texto" <<<"$SALIDA" || falla "$caso: no line \"$texto\" in
+$SALIDA"
+  done
+}
+
+# ------------------------------------------------------------ wrong usage
+contactos "$DIR"
+termina "no order" 2 "festin-contactos: falta la orden: importar o exportar."
+contactos "$DIR" agregar x.vcf
+termina "unknown order" 2 "festin-contactos: orden desconocida: agregar"
+contactos "$DIR" importar
+termina "no vCard" 2 "festin-contactos: falta el archivo de contactos (.vcf)."
+contactos "$DIR" importar a.vcf b.vcf
+termina "two vCards" 2 "festin-contactos: sobra el argumento b.vcf"
+contactos "$DIR" importar a.vcf --datos
+termina "--datos without a file" 2 "festin-contactos: falta el archivo de datos después de --datos."
+contactos "$DIR" exportar salida.txt
+termina "unknown format" 2 \
+  "festin-contactos: el archivo de salida debe terminar en .ics (calendario) o en .vcf (contactos)."
+contactos "$DIR" exportar salida.ics --prueba
+termina "--prueba with exportar" 2 "festin-contactos: opción desconocida: --prueba"
+contactos "$DIR" --ayuda
+termina "--ayuda" 0 "Uso:"
+[ ! -e "$DATOS" ] || falla "wrong usage left a data file"
+
+# --------------------------------------------------------- the contacts
+mkdir "$DIR/casa"
+printf '%s\r\n' \
+  "BEGIN:VCARD" "VERSION:3.0" "FN:José Peña" "N:Peña;José;;;" "BDAY:1961-07-19" "END:VCARD" \
+  "BEGIN:VCARD" "VERSION:2.1" "N;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:=C5=BBu=C5=82awska;Ma=C5=82gorzata" \
+  "BDAY:19800719" "END:VCARD" \
+  "BEGIN:VCARD" "VERSION:3.0" "N:Sin Año;Rosa;;;" "BDAY;X-APPLE-OMIT-YEAR=1604:1604-07-19" "END:VCARD" \
+  "BEGIN:VCARD" "VERSION:4.0" "N:Bisiesto;Lía;;;" "BDAY:20000229" "END:VCARD" \
+  "BEGIN:VCARD" "VERSION:3.0" "N:Vega;Pedro;;;" "END:VCARD" \
+  "BEGIN:VCARD" "VERSION:4.0" "N:Futuro;Sol;;;" "BDAY:20310720" "END:VCARD" >"$DIR/casa/agenda.vcf"
+
+# --------------------------------------------------- a trial writes nothing
+antes=$(ls -A "$DIR")
+contactos "$DIR/casa" importar agenda.vcf --prueba
+termina "--prueba" 0 "Añadidas: 3" "Omitidas: 3" "Prueba: no se escribió nada. El archivo tendría 3 fichas."
+[ "$(ls -A "$DIR")" = "$antes" ] || falla "--prueba changed the program's directory"
+
+# --------------------------- into the default data file, beside the program
+contactos "$DIR/casa" importar agenda.vcf
+termina "import" 0 \
+  "Importación de «agenda.vcf» en «$DATOS» (archivo nuevo)" \
+  "Tarjetas leídas: 6" "Añadidas: 3" "Omitidas: 3" \
+  "  Sin fecha de nacimiento: 1" "    línea 22: Pedro Vega" \
+  "  Fecha de nacimiento sin año: 1" "    línea 15: Rosa Sin Año (1604-07-19)" \
+  "  Fecha de nacimiento no válida o futura: 1" "    línea 29: Sol Futuro (20310720)" \
+  "Nombres cambiados para guardarlos: 1" "  línea 9: «Małgorzata Żuławska» se guardó como «Malgorzata Zulawska»" \
+  "Se guardó «$DATOS» con 3 fichas."
+esperar_largo "$DATOS" 216
+comprobar_ficha "$DATOS" 0 "Lía" "Bisiesto" 29 2 2000
+comprobar_ficha "$DATOS" 1 "José" "Peña" 19 7 1961
+comprobar_ficha "$DATOS" 2 "Malgorzata" "Zulawska" 19 7 1980
+[ "$(ls -A "$DIR" | grep -c nuevo)" = 0 ] || falla "the save left its new file behind"
+
+# The program shows them (the day report lists the later records first).
+arrancar "$HOY" /D
+id=$(esperar_ventana '^Zevizovozi del Día') || falla "Festin /D: no day report"
+comprobar_lista "Festin /D after the import" "Zevizovozi del Día 19/07/2031" "Malgorzata Zulawska festin 51 años
+José Peña festin 70 años"
+tecla "$id" Return
+esperar_fin_bien "Festin /D" 10
+
+# ------------------------------------------ again: all of them are there
+cp "$DATOS" "$DIR/casa/antes.agd"
+contactos "$DIR/casa" importar agenda.vcf
+termina "second import" 0 "Añadidas: 0" "  Ya están en el archivo (mismos nombres y fecha): 3" \
+  "No hay fichas nuevas: el archivo de datos no cambió (3 fichas)."
+cmp -s "$DATOS" "$DIR/casa/antes.agd" || falla "a second import changed the data file"
+
+# --------------------------------- unsaved changes in the program: refused
+printf 'x' >"$DIR/Festin.TMP"
+printf '%s\r\n' "BEGIN:VCARD" "VERSION:3.0" "N:Nueva;Ana;;;" "BDAY:1990-01-01" "END:VCARD" >"$DIR/casa/nueva.vcf"
+contactos "$DIR/casa" importar nueva.vcf
+termina "with Festin.TMP" 1 "festin-contactos: Zevizovozi tiene modificaciones sin guardar: existe la copia Festin.TMP en el directorio del programa."
+cmp -s "$DATOS" "$DIR/casa/antes.agd" || falla "the import changed the data file while the program had unsaved changes"
+[ "$(cat "$DIR/Festin.TMP")" = x ] || falla "the import touched the temporary copy"
+rm "$DIR/Festin.TMP"
+
+# ------------------------------------------------------------- exports
+contactos "$DIR/casa" exportar cumples.ics
+termina "export .ics" 0 "Se exportaron 3 fichas de «$DATOS» a «cumples.ics»."
+[ "$(grep -c '^BEGIN:VEVENT' "$DIR/casa/cumples.ics")" = 3 ] || falla "cumples.ics does not hold 3 events"
+grep -q '^SUMMARY:Cumpleaños de Malgorzata Zulawska' "$DIR/casa/cumples.ics" || falla "cumples.ics lacks a summary"
+grep -q '^RRULE:FREQ=YEARLY;BYYEARDAY=60' "$DIR/casa/cumples.ics" || falla "29 February does not recur on day 60"
+contactos "$DIR/casa" exportar ../cumples.vcf
+termina "export .vcf" 0 "Se exportaron 3 fichas de «$DATOS» a «../cumples.vcf»."
+
+# The exported vCard into a new file gives the same bytes.
+contactos "$DIR" importar cumples.vcf --datos=casa/vuelta.agd
+termina "round trip" 0 "Añadidas: 3" "Omitidas: 0"
+cmp "$DATOS" "$DIR/casa/vuelta.agd" || falla "the vCard round trip did not give the same data file"
+
+# ------------------------------------------- files that cannot be used
+contactos "$DIR" importar falta.vcf
+termina "missing vCard" 1 "festin-contactos: no existe el archivo de contactos «falta.vcf»."
+contactos "$DIR" importar casa/nueva.vcf --datos /no/existe/datos.agd
+termina "data file in a missing directory" 1
+grep -q '^festin-contactos: no se pudo guardar el archivo de datos «/no/existe/datos.agd»' <<<"$SALIDA" ||
+  falla "no message for a data file that cannot be written: $SALIDA"
+contactos "$DIR" exportar /no/existe/x.ics
+termina "export into a missing directory" 1
+grep -q '^festin-contactos: no se pudo escribir «/no/existe/x.ics»' <<<"$SALIDA" ||
+  falla "no message for an export that cannot be written: $SALIDA"
+contactos "$DIR" exportar x.ics --datos falta.agd
+termina "export of a missing data file" 1 "festin-contactos: no existe el archivo de datos «$DIR/falta.agd»."
+head -c $((453 * 72)) /dev/zero >"$DIR/grande.agd"
+contactos "$DIR" importar casa/nueva.vcf --datos grande.agd
+termina "more than 452 records" 1
+cmp -s "$DIR/grande.agd" <(head -c $((453 * 72)) /dev/zero) || falla "the import cut a data file of 453 records"
+
+echo "contactos: OK"
