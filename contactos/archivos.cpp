@@ -13,23 +13,28 @@
 
 bool RutaAbsoluta(const char* host, char* buf, std::size_t tam)
 {
-    char nombre[1024];
+    char nombre[1024], actual[1024] = "C:";
     if (!OsTextoDesdeHost(host, nombre, sizeof nombre) || nombre[0] == '\0' || std::strchr(nombre, '\\') != nullptr)
         return false;
-    bool bien = true;
-    if (nombre[0] == '/') {
-        bien = CopiarTexto(buf, tam, "C:");
-    } else {
-        bien = OsDirectorioActual(OsUnidadActual(), buf, tam);
-        std::size_t n = std::strlen(buf);
-        if (bien && n > 0 && buf[n - 1] != '\\')
-            bien = AgregarTexto(buf, tam, "\\");
+    if (nombre[0] != '/' && !OsDirectorioActual(OsUnidadActual(), actual, sizeof actual))
+        return false;
+    // The directories one by one, "." and ".." taken as a shell's cd takes
+    // them (by the name, not through links), so that the names of one file
+    // written two ways are one text.
+    std::string completo = std::string(actual + 2) + "/" + nombre, r;
+    std::size_t desde = 0;
+    while (desde <= completo.size()) {
+        std::size_t fin = completo.find_first_of("/\\", desde);
+        if (fin == std::string::npos)
+            fin = completo.size();
+        std::string parte = completo.substr(desde, fin - desde);
+        if (parte == "..")
+            r.erase(r.empty() ? 0 : r.rfind('\\'));
+        else if (!parte.empty() && parte != ".")
+            r += "\\" + parte;
+        desde = fin + 1;
     }
-    bien = bien && AgregarTexto(buf, tam, nombre);
-    for (char* p = buf; *p != '\0'; p++)
-        if (*p == '/')
-            *p = '\\';
-    return bien;
+    return CopiarTexto(buf, tam, ("C:" + (r.empty() ? std::string("\\") : r)).c_str());
 }
 
 bool PartirRuta(const char* absoluta, tRutaArchivo* r)

@@ -94,6 +94,12 @@ bool TerminaEn(const char* s, const char* fin)
     return true;
 }
 
+// "1 ficha", "3 fichas".
+std::string Fichas(int n)
+{
+    return std::to_string(n) + (n == 1 ? " ficha" : " fichas");
+}
+
 std::string Comillas(const char* s)
 {
     return std::string("«") + s + "»";
@@ -176,11 +182,11 @@ int Importar(const tOrden& o, const tRutaArchivo& vcf, const char* datosAbsoluto
                 nuevo ? " (archivo nuevo)" : "");
     std::fputs(TextoResumen(r).c_str(), stdout);
     if (o.prueba) {
-        std::printf("Prueba: no se escribió nada. El archivo tendría %d fichas.\n", Regs + 1);
+        std::printf("Prueba: no se escribió nada. El archivo tendría %s.\n", Fichas(Regs + 1).c_str());
         return SALIDA_BIEN;
     }
     if (r.agregados == 0) {
-        std::printf("No hay fichas nuevas: el archivo de datos no cambió (%d fichas).\n", antes);
+        std::printf("No hay fichas nuevas: el archivo de datos no cambió (%s).\n", Fichas(antes).c_str());
         return SALIDA_BIEN;
     }
     // The program may have begun editing meanwhile.
@@ -191,7 +197,7 @@ int Importar(const tOrden& o, const tRutaArchivo& vcf, const char* datosAbsoluto
         return ErrorDeArchivo("no se pudo guardar el archivo de datos " + Comillas(datos.c_str())
                               + ". Compruebe que su directorio exista y que haya permiso y espacio para escribir "
                                 "en él. No se cambió nada.");
-    std::printf("Se guardó %s con %d fichas.\n", Comillas(datos.c_str()).c_str(), Regs + 1);
+    std::printf("Se guardó %s con %s.\n", Comillas(datos.c_str()).c_str(), Fichas(Regs + 1).c_str());
     return SALIDA_BIEN;
 }
 
@@ -215,8 +221,8 @@ int Exportar(const tOrden& o, const tRutaArchivo& salida, const char* datosAbsol
         return ErrorDeArchivo(
             "no se pudo escribir " + Comillas(o.archivo)
             + ". Compruebe que su directorio exista y que haya permiso y espacio para escribir en él.");
-    std::printf("Se exportaron %d fichas de %s a %s.\n", r.escritas, Comillas(datos.c_str()).c_str(),
-                Comillas(o.archivo).c_str());
+    std::printf("Se %s %s de %s a %s.\n", r.escritas == 1 ? "exportó" : "exportaron", Fichas(r.escritas).c_str(),
+                Comillas(datos.c_str()).c_str(), Comillas(o.archivo).c_str());
     if (!r.omitidas.empty()) {
         std::printf("Omitidas por tener una fecha que no existe: %zu\n", r.omitidas.size());
         for (int i : r.omitidas)
@@ -257,5 +263,8 @@ int ContactosMain(int argc, char* argv[])
     if (o.datos != nullptr && !RutaAbsoluta(o.datos, datos, sizeof datos))
         return ErrorDeArchivo("el nombre del archivo de datos " + Comillas(o.datos)
                               + " es demasiado largo o contiene caracteres que no se pueden usar.");
+    // One would be written over with the other's contents.
+    if (std::strcmp(archivo, datos) == 0)
+        return ErrorDeUso("el archivo de datos no puede ser también el de contactos o el de salida.");
     return o.importar ? Importar(o, ruta, datos) : Exportar(o, ruta, datos);
 }

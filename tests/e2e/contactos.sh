@@ -55,6 +55,9 @@ termina "unknown format" 2 \
   "festin-contactos: el archivo de salida debe terminar en .ics (calendario) o en .vcf (contactos)."
 contactos "$DIR" exportar salida.ics --prueba
 termina "--prueba with exportar" 2 "festin-contactos: opción desconocida: --prueba"
+contactos "$DIR" exportar copia.vcf --datos ./copia.vcf
+termina "the data file as the output" 2 \
+  "festin-contactos: el archivo de datos no puede ser también el de contactos o el de salida."
 contactos "$DIR" --ayuda
 termina "--ayuda" 0 "Uso:"
 [ ! -e "$DATOS" ] || falla "wrong usage left a data file"
