@@ -16,12 +16,13 @@ cp "$COMANDO" "$DIR/festin-contactos"
 DATOS="$DIR/Festin.AGD"
 
 # contactos <directory> <arguments...>: runs the command from that directory
-# with no display, no window system and no toolkit platform; sets SALIDA (what
-# it printed, both streams) and ESTADO.
+# with no display and no window system, and a toolkit platform that does not
+# exist, so that starting the toolkit at all would end the run; sets SALIDA
+# (what it printed, both streams) and ESTADO.
 contactos() {
   local donde=$1
   shift
-  SALIDA=$(cd "$donde" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR \
+  SALIDA=$(cd "$donde" && env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=ninguna \
     LD_PRELOAD="$FAKETIME_LIB" FAKETIME="@$HOY" "$DIR/festin-contactos" "$@" 2>&1)
   ESTADO=$?
 }
