@@ -110,8 +110,8 @@ std::string Comillas(const char* s)
 bool FijarArchivoDatos(const tOrden& o, const char* datosAbsoluto)
 {
     if (!TomarDirectorioPrograma()) {
-        ErrorDeArchivo("el programa está instalado en un directorio cuyo nombre es demasiado largo o "
-                       "contiene caracteres que no se pueden usar.");
+        ErrorDeArchivo("no se puede usar el directorio de datos del programa: su nombre es demasiado largo, "
+                       "contiene caracteres que no se pueden usar o no se pudo crear.");
         return false;
     }
     if (o.datos != nullptr && !DeterminarDrvPath(datosAbsoluto)) {

@@ -21,8 +21,10 @@ int FestinMain(int argc, char* argv[])
     if (!directorioValido) {
         // The default data file and the temporary copy live there: without
         // it nothing can be loaded or guarded.
-        Avisar(hwndFrame, "El programa está instalado en un directorio cuyo nombre es demasiado largo o "
-                          "contiene caracteres que no se pueden usar.\nInstálelo en otro directorio."_850);
+        Avisar(hwndFrame, "No se puede usar el directorio de datos del programa: su nombre es demasiado "
+                          "largo, contiene caracteres que no se pueden usar o no se pudo crear.\n"
+                          "Los datos van en el directorio del programa o, si no se puede escribir en "
+                          "él, en $XDG_DATA_HOME/zevizovozi (~/.local/share/zevizovozi)."_850);
         FinalizarVentana();
         return 0;
     }

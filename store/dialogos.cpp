@@ -31,7 +31,9 @@ void DialogoAbrir()
 {
     FILEDLG Dialogo;
     char titulo[] = "Abrir Archivo...", boton[] = "Abrir";
-    // The dialog starts in the current directory of Drive.
+    // The dialog starts in the data file's own directory, wherever the last
+    // change to the temporary copy left the current one.
+    EntrarDirectorioDatos();
     if (!ElegirArchivo(FDS_CENTER | FDS_OPEN_DIALOG, titulo, boton, &Dialogo))
         return;
     if (!DeterminarDrvPath(Dialogo.szFullFile)) {

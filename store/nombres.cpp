@@ -144,7 +144,7 @@ void AvisarNombreInvalido()
 bool TomarDirectorioPrograma()
 {
     char programa[128];
-    bool valido = OsArchivoPrograma(programa, sizeof programa) && DeterminarDrvPath(programa);
+    bool valido = OsDirectorioDatos(programa, sizeof programa) && DeterminarDrvPath(programa);
     CopiarTexto(PathTemporal, sizeof PathTemporal, Path);
     CopiarTexto(DriveTemporal, sizeof DriveTemporal, Drive);
     EntrarDirectorio(DriveTemporal, Path);

@@ -15,10 +15,10 @@ bool NombreArchivo(const char* Param);
 // that has no code page 850 form.
 void AvisarNombreInvalido();
 
-// The program's own directory, from its own file, becomes the temporary
-// directory, the current one and the data directory, with the default data
-// file "Festin.AGD". False when the program's file cannot be had or does not
-// fit the fields.
+// The program's directory for its data (its own, or the user's XDG data
+// directory when it may not write there) becomes the temporary directory,
+// the current one and the data directory, with the default data file
+// "Festin.AGD". False when it cannot be had or does not fit the fields.
 bool TomarDirectorioPrograma();
 
 // Selects the drive and makes the directory current. False when either

@@ -1,4 +1,4 @@
-// The base services: today's date, the program's own file, host text, drives
+// The base services: today's date, the program's data directory, host text, drives
 // and current directories, with names crossing the host boundary.
 #include "platform/os/os.h"
 #include "tests/apoyo_datos.h"
@@ -48,13 +48,13 @@ TEST(OsHoy, AnioCeroVuelveAlReloj)
     EXPECT_EQ(f.dayofweek, local.tm_wday);
 }
 
-TEST(OsArchivoPrograma, EsElEjecutableEnFormaDeUnidad)
+TEST(OsDirectorioDatos, EsElDelEjecutableCuandoSePuedeEscribirAlli)
 {
     char buf[512];
-    ASSERT_TRUE(OsArchivoPrograma(buf, sizeof buf));
-    EXPECT_EQ(FormaUnidad(fs::canonical("/proc/self/exe")), buf);
+    ASSERT_TRUE(OsDirectorioDatos(buf, sizeof buf));
+    EXPECT_EQ(FormaUnidad(fs::canonical("/proc/self/exe").parent_path()) + "\\", buf);
     char corto[8];
-    EXPECT_FALSE(OsArchivoPrograma(corto, sizeof corto));
+    EXPECT_FALSE(OsDirectorioDatos(corto, sizeof corto));
     EXPECT_STREQ("", corto);
 }
 

@@ -9,6 +9,10 @@
 
 #include <QApplication>
 #include <QFileSystemModel>
+#include <QAbstractItemDelegate>
+#include <QHeaderView>
+#include <QStyleOptionViewItem>
+#include <QTreeView>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -18,8 +22,29 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
+
+// The user of this test program writes dates the German way, while the
+// program speaks Spanish: the dialog's dates are to follow the user. Set
+// before Qt reads the locale.
+const bool UsuarioAleman = [] {
+    unsetenv("LC_ALL");
+    return setenv("LC_TIME", "de_DE.UTF-8", 1) == 0;
+}();
+
+// The dialog's detailed view of the files, once it shows dir's files.
+QTreeView* VistaDetallada()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            if (auto* v = w->findChild<QTreeView*>(QStringLiteral("treeView")))
+                return v;
+    return nullptr;
+}
 
 class PmArchivo : public ::testing::Test {
 protected:
@@ -98,6 +123,43 @@ TEST_F(PmArchivo, ThePatternMatchesWhateverTheLetterCase)
     PmAutoCuandoAbra(mirar);
     WinFileDlg(HWND_DESKTOP, HWND_DESKTOP, &f);
     EXPECT_EQ(mostrados, QStringList{"chico.agd"});
+}
+
+TEST_F(PmArchivo, DatesAreInTheUsersFormatAndNoColumnIsCut)
+{
+    ASSERT_TRUE(UsuarioAleman);
+    std::tm hora {};
+    hora.tm_year = 2024 - 1900, hora.tm_mon = 2, hora.tm_mday = 5, hora.tm_hour = 14, hora.tm_min = 30;
+    hora.tm_isdst = -1;
+    const timespec tiempos[2] = {{std::mktime(&hora), 0}, {std::mktime(&hora), 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, (dir + "/chico.agd").c_str(), tiempos, 0), 0);
+
+    QStringList fila;
+    QList<int> faltan;   // the columns narrower than what they show
+    int vueltas = 0;
+    std::function<void(HWND)> mirar = [&](HWND d) {
+        QTreeView* vista = VistaDetallada();
+        QModelIndex raiz = vista != nullptr ? vista->rootIndex() : QModelIndex();
+        if ((!raiz.isValid() || vista->model()->rowCount(raiz) == 0) && ++vueltas < 300) {
+            PmAutoEnReposo(mirar);
+            return;
+        }
+        QStyleOptionViewItem opcion;
+        opcion.initFrom(vista);
+        for (int c = 0; raiz.isValid() && c < vista->model()->columnCount(raiz); c++) {
+            QModelIndex celda = vista->model()->index(0, c, raiz);
+            fila << celda.data().toString();
+            if (vista->header()->sectionSize(c) < vista->itemDelegate()->sizeHint(opcion, celda).width())
+                faltan << c;
+        }
+        PmAutoResponderArchivo(d, nullptr);
+    };
+    PmAutoCuandoAbra(mirar);
+    WinFileDlg(HWND_DESKTOP, HWND_DESKTOP, &f);
+    ASSERT_EQ(fila.size(), 4);
+    EXPECT_EQ(fila[0], "chico.agd");
+    EXPECT_EQ(fila[3], "05.03.24 14:30");
+    EXPECT_TRUE(faltan.isEmpty()) << faltan.size() << " columns cut, the first " << faltan.value(0);
 }
 
 TEST_F(PmArchivo, TheChosenFileComesBackInDriveForm)

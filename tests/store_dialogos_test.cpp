@@ -199,6 +199,17 @@ TEST_F(GuardarPrueba, GuardarComoEmpiezaEnElDirectorioDeDatos)
     EXPECT_EQ(fs::path(dir + "/datos"), fs::path(visto.directorio));
 }
 
+TEST_F(GuardarPrueba, AbrirEmpiezaEnElDirectorioDelArchivoDeDatos)
+{
+    fs::create_directory(dir + "/datos");
+    CopiarTexto(Path, sizeof Path, FormaUnidad(dir + "/datos").c_str() + 2);
+    ASSERT_TRUE(GuardarTemp());   // the temporary directory is the current one now
+    DialogoVisto visto;
+    ResponderArchivo(&visto, "");
+    DialogoAbrir();
+    EXPECT_EQ(fs::path(dir + "/datos"), fs::path(visto.directorio));
+}
+
 TEST_F(GuardarPrueba, GuardarComoRehusaUnNombreQueNoCabe)
 {
     DialogoVisto visto;

@@ -20,9 +20,13 @@ struct dosdate_t {
 void OsHoy(dosdate_t* fecha);
 void OsFijarHoy(int dia, int mes, int anio);  // anio 0 returns to the clock
 
-// The program's own file in drive form, from /proc/self/exe. False when it does
-// not fit tam bytes or has no code page 850 form.
-bool OsArchivoPrograma(char* buf, std::size_t tam);
+// The program's directory for its data file and temporary copy, in drive form
+// with a final "\": the executable's own (from /proc/self/exe) when the user
+// may write there, else $XDG_DATA_HOME/zevizovozi (by default
+// ~/.local/share/zevizovozi), made on first use. A program under /usr keeps
+// nothing beside itself, whoever runs it. False, with buf empty, when it
+// cannot be had or made, does not fit tam bytes or has no code page 850 form.
+bool OsDirectorioDatos(char* buf, std::size_t tam);
 
 // Converts a host text (UTF-8, as the command line gives it) to code page 850.
 // False when it does not fit tam bytes with its NUL or has a character without
@@ -59,3 +63,14 @@ bool OsRenombrar(const char* viejo, const char* nuevo);
 enum OsOperacion { OS_ABRIR_ESCRITURA, OS_ESCRIBIR, OS_CERRAR, OS_RENOMBRAR, OS_CAMBIAR_DIRECTORIO };
 void OsFallarProximas(OsOperacion op, int veces);
 void OsSinFallos();
+
+// The login reminder: an XDG autostart entry,
+// $XDG_CONFIG_HOME/autostart/<application id>-recordatorio.desktop (by default
+// under ~/.config), that runs this program with the given switches. Texts are
+// UTF-8; argumentos are written into the Exec key as they are, so they hold
+// no character that the key reserves. Failures leave errno set.
+bool OsEscribirAutoarranque(const char* nombre, const char* comentario, const char* argumentos);
+bool OsBorrarAutoarranque();    // true also when there was none
+bool OsAutoarranqueActivo();    // there and not marked Hidden=true
+// Where the entry is (UTF-8 host path); false when there is no home to put it in.
+bool OsRutaAutoarranque(char* buf, std::size_t tam);

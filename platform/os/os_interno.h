@@ -25,6 +25,7 @@ struct OsTablaLlamadas {
     int (*renombrar)(const char* viejo, const char* nuevo);
     int (*cambiarDirectorio)(const char* ruta);
     char* (*directorioActual)(char* buf, size_t tam);
+    int (*crearDirectorio)(const char* ruta, mode_t modo);
 };
 extern OsTablaLlamadas OsLlamadas;
 
@@ -39,3 +40,28 @@ std::string OsRutaHost(const char* nombre);
 // "/" -> "C:\"). False when it is not absolute, does not fit tam bytes, holds
 // a "\" or a character without a code page 850 form.
 bool OsFormaUnidad(const char* rutaHost, char* buf, std::size_t tam);
+
+// The running program's own file as the host names it (/proc/self/exe);
+// false when the host does not tell it.
+bool OsProgramaHost(std::string* ruta);
+
+// An XDG base directory: the variable's value when it is an absolute path,
+// else porOmision under $HOME ("" when there is no absolute home either).
+std::string OsBaseXdg(const char* variable, const char* porOmision);
+// Makes the directory and any parent missing, each with mode 0700 as the XDG
+// base directories ask; true when it is then a directory.
+bool OsCrearDirectorios(const std::string& ruta);
+
+// The choice behind OsDirectorioDatos for the program's directory dirPrograma
+// (a host path): that directory, or the XDG one.
+bool OsElegirDirectorioDatos(const std::string& dirPrograma, char* buf, std::size_t tam);
+
+// An absolute host path as one argument of a desktop entry's Exec key, quoted
+// where it must be and with the escapes of a string value; false when it
+// cannot be written there (not UTF-8, or a control character).
+bool OsArgumentoExec(const std::string& ruta, std::string* exec);
+// A text as a desktop entry's string value; false as above.
+bool OsValorEntrada(const std::string& texto, std::string* valor);
+// The contents of the autostart entry that runs programa with argumentos.
+bool OsEntradaAutoarranque(const std::string& programa, const char* nombre, const char* comentario,
+                           const char* argumentos, std::string* entrada);

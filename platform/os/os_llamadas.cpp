@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 static int AbrirHost(const char* ruta, int banderas, mode_t modo)
@@ -14,7 +15,7 @@ static int AbrirHost(const char* ruta, int banderas, mode_t modo)
 
 OsTablaLlamadas OsLlamadas = {
     AbrirHost, ::read, ::write, ::fsync, ::close, ::fstat, ::stat, ::access, ::chmod,
-    ::unlink, ::rename, ::chdir, ::getcwd,
+    ::unlink, ::rename, ::chdir, ::getcwd, ::mkdir,
 };
 
 static const int ErrorDeOperacion[] = {

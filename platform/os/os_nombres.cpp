@@ -64,18 +64,13 @@ bool OsFormaUnidad(const char* rutaHost, char* buf, std::size_t tam)
     return false;
 }
 
-// Contract: the running program's own file in drive form ("C:\home\ana\bin\Festin")
-// into buf; false, with buf empty, when the host does not tell it, it does not
-// fit tam bytes, or it has no code page 850 form.
-bool OsArchivoPrograma(char* buf, std::size_t tam)
+// Contract: see os_interno.h.
+bool OsProgramaHost(std::string* ruta)
 {
     char host[PATH_MAX];
     ssize_t n = readlink("/proc/self/exe", host, sizeof host - 1);
-    if (n <= 0) {
-        if (tam > 0)
-            buf[0] = '\0';
+    if (n <= 0)
         return false;
-    }
-    host[n] = '\0';
-    return OsFormaUnidad(host, buf, tam);
+    ruta->assign(host, static_cast<std::size_t>(n));
+    return true;
 }

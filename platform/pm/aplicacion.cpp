@@ -45,12 +45,15 @@ void PmAsegurarQt()
 {
     if (QApplication::instance() != nullptr)
         return;
+    PmExigirPantalla();
     static int argc = 1;
     static char nombre[] = "Festin";
     static char* argv[] = {nombre, nullptr};
     new QApplication(argc, argv);   // lives for the whole run, on purpose
-    QApplication::setApplicationName("Festin");
-    QGuiApplication::setDesktopFileName("Festin");
+    // The application id ties the windows to the desktop entry: the X11
+    // class (StartupWMClass) and the Wayland app id.
+    QApplication::setApplicationName(ZEVIZOVOZI_ID);
+    QGuiApplication::setDesktopFileName(ZEVIZOVOZI_ID);
     // The program speaks Spanish whatever the desktop's language: so do
     // Qt's own dialogs (the file dialog) when their translation is installed.
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));

@@ -11,7 +11,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QScreen>
+#include <QTreeView>
 
 #include <cctype>
 #include <cstring>
@@ -52,6 +54,19 @@ QString DirectorioInicial(const FILEDLG* dlg, const std::string& carpeta)
     return QDir::currentPath();
 }
 
+// Size, kind and date (in the user's own format, as Qt's model writes it)
+// are as wide as they need: a date cut in the middle says nothing.
+void MostrarColumnasEnteras(QFileDialog* fd)
+{
+    if (QTreeView* detalle = fd->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* cabecera = detalle->header();
+        cabecera->setStretchLastSection(false);
+        cabecera->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int c = 1; c < cabecera->count(); c++)
+            cabecera->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    }
+}
+
 void Rechazar(HWND dueno, const char* texto)
 {
     WinMessageBox(HWND_DESKTOP, dueno, texto, "¡ATENCION!"_850, 0, MB_OK | MB_ERROR);
@@ -83,6 +98,7 @@ HWND WinFileDlg(HWND, HWND dueno, FILEDLG* dlg)
         fd.setAcceptMode(QFileDialog::AcceptOpen);
     }
     fd.setDirectory(DirectorioInicial(dlg, carpeta));
+    MostrarColumnasEnteras(&fd);
     if (nombre.find_first_of("*?") != std::string::npos)
         fd.setNameFilter(PmDe850(nombre));
     else if (!nombre.empty())

@@ -81,6 +81,7 @@ bool PmMismaClase(PCSZ a, PCSZ b);
 
 // ---------------------------------------------------------------- start
 void PmAsegurarQt();                               // the QApplication, created on first use
+void PmExigirPantalla();   // without a screen to show windows on: a line on stderr, exit status 1
 LONG PmAnchoPantalla();
 LONG PmAltoPantalla();
 void PmRegistrarPrograma(const RECURSOS_RC* programa);

@@ -1,0 +1,188 @@
+// The login reminder: an XDG autostart entry that runs this very program
+// (by its full path, quoted as the Exec key wants it) with the switches of a
+// report, written whole beside its final name and renamed into place.
+#include "platform/cp850.h"
+#include "platform/os/os_interno.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+#ifndef ZEVIZOVOZI_ID
+#error "ZEVIZOVOZI_ID, the application id, comes from the build"
+#endif
+
+static bool EsUtf8SinControles(const std::string& s)
+{
+    std::size_t i = 0;
+    while (i < s.size()) {
+        char32_t u = 0;
+        if (!Utf8Siguiente(s.data(), s.size(), &i, &u) || u < 0x20 || u == 0x7F)
+            return false;
+    }
+    return true;
+}
+
+// Contract: see os_interno.h.
+bool OsValorEntrada(const std::string& texto, std::string* valor)
+{
+    if (!EsUtf8SinControles(texto))
+        return false;
+    valor->clear();
+    for (char c : texto)
+        *valor += c == '\\' ? std::string("\\\\") : std::string(1, c);
+    return true;
+}
+
+// Contract: see os_interno.h. The Exec key's own rules: an argument holding a
+// reserved character is put between double quotes, inside which ", `, $ and
+// \ take a backslash; "%" is doubled; then the escapes of any string value.
+bool OsArgumentoExec(const std::string& ruta, std::string* exec)
+{
+    if (!EsUtf8SinControles(ruta))
+        return false;
+    static const char Reservados[] = " \t\n\"'\\><~|&;$*?#()`";
+    bool citar = ruta.find_first_of(Reservados) != std::string::npos;
+    std::string arg = citar ? "\"" : "";
+    for (char c : ruta) {
+        if (citar && std::strchr("\"`$\\", c) != nullptr)
+            arg += '\\';
+        arg += c;
+        if (c == '%')
+            arg += '%';
+    }
+    if (citar)
+        arg += '"';
+    return OsValorEntrada(arg, exec);
+}
+
+// Contract: see os_interno.h.
+bool OsEntradaAutoarranque(const std::string& programa, const char* nombre, const char* comentario,
+                           const char* argumentos, std::string* entrada)
+{
+    std::string exec, probar, vNombre, vComentario;
+    if (!OsArgumentoExec(programa, &exec) || !OsValorEntrada(programa, &probar)
+        || !OsValorEntrada(nombre, &vNombre) || !OsValorEntrada(comentario, &vComentario)) {
+        errno = EINVAL;
+        return false;
+    }
+    // TryExec: once the program is gone, the entry does nothing.
+    *entrada = "[Desktop Entry]\n"
+               "Type=Application\n"
+               "Name=" + vNombre + "\n"
+               "Comment=" + vComentario + "\n"
+               "Exec=" + exec + " " + argumentos + "\n"
+               "TryExec=" + probar + "\n"
+               "Icon=" ZEVIZOVOZI_ID "\n"
+               "Terminal=false\n";
+    return true;
+}
+
+static std::string DirectorioAutoarranque()
+{
+    std::string base = OsBaseXdg("XDG_CONFIG_HOME", ".config");
+    return base.empty() ? "" : base + "/autostart";
+}
+
+static std::string RutaAutoarranque()
+{
+    std::string dir = DirectorioAutoarranque();
+    return dir.empty() ? "" : dir + "/" ZEVIZOVOZI_ID "-recordatorio.desktop";
+}
+
+// Contract: see os.h.
+bool OsRutaAutoarranque(char* buf, std::size_t tam)
+{
+    std::string ruta = RutaAutoarranque();
+    if (tam > 0)
+        buf[0] = '\0';
+    if (ruta.empty() || ruta.size() >= tam)
+        return false;
+    std::memcpy(buf, ruta.c_str(), ruta.size() + 1);
+    return true;
+}
+
+static bool EscribirTodo(int fd, const std::string& texto)
+{
+    std::size_t hecho = 0;
+    while (hecho < texto.size()) {
+        ssize_t n = OsLlamadas.escribir(fd, texto.data() + hecho, texto.size() - hecho);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        hecho += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Contract: see os.h.
+bool OsEscribirAutoarranque(const char* nombre, const char* comentario, const char* argumentos)
+{
+    std::string programa, entrada, ruta = RutaAutoarranque();
+    if (ruta.empty()) {
+        errno = ENOENT;
+        return false;
+    }
+    if (!OsProgramaHost(&programa) || !OsEntradaAutoarranque(programa, nombre, comentario, argumentos, &entrada)
+        || !OsCrearDirectorios(DirectorioAutoarranque()))
+        return false;
+    std::string nueva = ruta + ".nuevo";
+    int fd = OsLlamadas.abrir(nueva.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    int error = 0;
+    if (!EscribirTodo(fd, entrada) || OsLlamadas.sincronizar(fd) != 0)
+        error = errno;
+    if (OsLlamadas.cerrar(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && OsLlamadas.renombrar(nueva.c_str(), ruta.c_str()) != 0)
+        error = errno;
+    if (error == 0)
+        return true;
+    OsLlamadas.borrar(nueva.c_str());
+    errno = error;
+    return false;
+}
+
+// Contract: see os.h.
+bool OsBorrarAutoarranque()
+{
+    std::string ruta = RutaAutoarranque();
+    return ruta.empty() || OsLlamadas.borrar(ruta.c_str()) == 0 || errno == ENOENT;
+}
+
+static std::string SinBlancos(const std::string& s)
+{
+    std::size_t desde = s.find_first_not_of(" \t"), hasta = s.find_last_not_of(" \t\r");
+    return desde == std::string::npos ? "" : s.substr(desde, hasta - desde + 1);
+}
+
+// Contract: see os.h. A desktop that lets the user switch the entry off
+// without deleting it writes Hidden=true into it.
+bool OsAutoarranqueActivo()
+{
+    std::string ruta = RutaAutoarranque();
+    int fd = ruta.empty() ? -1 : OsLlamadas.abrir(ruta.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    std::string texto;
+    char buf[4096];
+    for (ssize_t n; texto.size() < 65536 && (n = OsLlamadas.leer(fd, buf, sizeof buf)) > 0;)
+        texto.append(buf, static_cast<std::size_t>(n));
+    OsLlamadas.cerrar(fd);
+    for (std::size_t desde = 0; desde < texto.size();) {
+        std::size_t fin = texto.find('\n', desde);
+        std::string linea = texto.substr(desde, fin == std::string::npos ? std::string::npos : fin - desde);
+        std::size_t igual = linea.find('=');
+        if (igual != std::string::npos && SinBlancos(linea.substr(0, igual)) == "Hidden"
+            && SinBlancos(linea.substr(igual + 1)) == "true")
+            return false;
+        desde = fin == std::string::npos ? texto.size() : fin + 1;
+    }
+    return true;
+}

@@ -1,0 +1,92 @@
+// Where the program keeps its data: beside itself in a per-user or portable
+// install, under the user's XDG data directory when it lives where the user
+// may not write (an install under /usr). Also the XDG base directories that
+// the login reminder uses.
+#include "platform/os/os_interno.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <pwd.h>
+#include <unistd.h>
+
+// Contract: see os_interno.h.
+std::string OsBaseXdg(const char* variable, const char* porOmision)
+{
+    const char* valor = std::getenv(variable);
+    // The base directory specification ignores a relative value.
+    if (valor != nullptr && valor[0] == '/')
+        return valor;
+    const char* casa = std::getenv("HOME");
+    if (casa == nullptr || casa[0] != '/') {
+        const passwd* pw = getpwuid(getuid());
+        casa = pw != nullptr ? pw->pw_dir : nullptr;
+    }
+    if (casa == nullptr || casa[0] != '/')
+        return "";
+    std::string base = casa;
+    if (base.back() != '/')
+        base += '/';
+    return base + porOmision;
+}
+
+// Contract: see os_interno.h.
+bool OsCrearDirectorios(const std::string& ruta)
+{
+    if (ruta.empty() || ruta[0] != '/')
+        return false;
+    for (std::size_t fin = ruta.find('/', 1);; fin = ruta.find('/', fin + 1)) {
+        std::string parte = ruta.substr(0, fin);
+        if (OsLlamadas.crearDirectorio(parte.c_str(), 0700) != 0 && errno != EEXIST)
+            return false;
+        if (fin == std::string::npos)
+            break;
+    }
+    struct stat st {};
+    if (OsLlamadas.estadoRuta(ruta.c_str(), &st) != 0)
+        return false;
+    if (!S_ISDIR(st.st_mode)) {
+        errno = ENOTDIR;
+        return false;
+    }
+    return true;
+}
+
+// Data beside the program only where the user may write and it is not the
+// system's own tree, which is shared and read-only by design.
+static bool DatosJuntoAlPrograma(const std::string& dir)
+{
+    bool bajoUsr = dir == "/usr" || dir.compare(0, 5, "/usr/") == 0;
+    return !bajoUsr && OsLlamadas.permiso(dir.c_str(), W_OK) == 0;
+}
+
+// Contract: see os_interno.h.
+bool OsElegirDirectorioDatos(const std::string& dirPrograma, char* buf, std::size_t tam)
+{
+    if (tam > 0)
+        buf[0] = '\0';
+    std::string dir = dirPrograma;
+    if (!DatosJuntoAlPrograma(dir)) {
+        std::string base = OsBaseXdg("XDG_DATA_HOME", ".local/share");
+        if (base.empty())
+            return false;
+        dir = base + "/zevizovozi";
+        if (!OsCrearDirectorios(dir))
+            return false;
+    }
+    if (dir.back() != '/')
+        dir += '/';
+    return OsFormaUnidad(dir.c_str(), buf, tam);
+}
+
+// Contract: see os.h.
+bool OsDirectorioDatos(char* buf, std::size_t tam)
+{
+    std::string programa;
+    if (!OsProgramaHost(&programa)) {
+        if (tam > 0)
+            buf[0] = '\0';
+        return false;
+    }
+    std::size_t barra = programa.rfind('/');
+    return OsElegirDirectorioDatos(barra == 0 ? "/" : programa.substr(0, barra), buf, tam);
+}
