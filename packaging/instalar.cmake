@@ -1,26 +1,61 @@
-# Per-user installation: cmake --install build --prefix ~/.local
-# The program lives in lib/zevizovozi/, beside its default data file and its
-# temporary copy, so that directory must be the user's own; bin/festin starts it.
-set(ZEVIZOVOZI_DIR_PROGRAMA lib/zevizovozi)   # festin-contactos goes there too
-install(TARGETS Festin RUNTIME DESTINATION ${ZEVIZOVOZI_DIR_PROGRAMA})
+# Installation, for one user or for the whole system (the Debian package):
+#   cmake -S . -B build -DCMAKE_INSTALL_PREFIX=$HOME/.local && cmake --build build && cmake --install build
+# The program lives in <libdir>/zevizovozi/, where a per-user install keeps
+# its data file and temporary copy beside it; <bindir>/festin is a link to it.
+# Every installed file is made in the build tree and installed with
+# install(), so install_manifest.txt lists them all and "uninstall" removes
+# exactly those.
+include(GNUInstallDirs)
 
-# The launcher and the desktop entry name the program by the prefix given at
-# install time, so they are written then.
+set(ZEVIZOVOZI_DIR_PROGRAMA ${CMAKE_INSTALL_LIBDIR}/zevizovozi)   # festin-contactos goes there too
+set(GENERADOS ${CMAKE_CURRENT_BINARY_DIR}/instalar)
+set(FUENTES ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
+
+# The desktop entry and the man page name the prefix given here; installing
+# them under another one would point the launcher at nothing.
 install(CODE "
-  set(destino \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
-  configure_file(\"${CMAKE_CURRENT_SOURCE_DIR}/packaging/festin.in\" \"\${destino}/bin/festin\" @ONLY
-                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-                                  WORLD_READ WORLD_EXECUTE)
-  configure_file(\"${CMAKE_CURRENT_SOURCE_DIR}/packaging/zevizovozi.desktop.in\"
-                 \"\${destino}/share/applications/zevizovozi.desktop\" @ONLY)
-  message(STATUS \"Installing: \${destino}/bin/festin and the desktop entry\")
-")
+  if(NOT CMAKE_INSTALL_PREFIX STREQUAL \"${CMAKE_INSTALL_PREFIX}\")
+    message(FATAL_ERROR \"This build was configured for \${CMAKE_INSTALL_PREFIX}: configure it with \"
+                        \"-DCMAKE_INSTALL_PREFIX=\${CMAKE_INSTALL_PREFIX} instead of passing --prefix\")
+  endif()")
 
-# The desktop icon is drawn from the program's own icon resource.
-add_executable(exportar_icono packaging/exportar_icono.cpp)
-target_link_libraries(exportar_icono PRIVATE resources)
-add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/zevizovozi.xpm
-                   COMMAND exportar_icono > ${CMAKE_CURRENT_BINARY_DIR}/zevizovozi.xpm
-                   DEPENDS exportar_icono)
-add_custom_target(icono_escritorio ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/zevizovozi.xpm)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/zevizovozi.xpm DESTINATION share/icons/hicolor/32x32/apps)
+install(TARGETS Festin RUNTIME DESTINATION ${ZEVIZOVOZI_DIR_PROGRAMA})
+file(RELATIVE_PATH HACIA_PROGRAMA ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/zevizovozi/Festin)
+file(MAKE_DIRECTORY ${GENERADOS})
+file(CREATE_LINK ${HACIA_PROGRAMA} ${GENERADOS}/festin SYMBOLIC)
+install(FILES ${GENERADOS}/festin DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+configure_file(${FUENTES}/${ZEVIZOVOZI_ID}.desktop.in ${GENERADOS}/${ZEVIZOVOZI_ID}.desktop @ONLY)
+install(FILES ${GENERADOS}/${ZEVIZOVOZI_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${FUENTES}/${ZEVIZOVOZI_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The man page, compressed as Debian wants it (-n: the same bytes every build).
+configure_file(${FUENTES}/festin.1.in ${GENERADOS}/festin.1 @ONLY)
+add_custom_command(OUTPUT ${GENERADOS}/festin.1.gz
+                   COMMAND gzip -9nc ${GENERADOS}/festin.1 > ${GENERADOS}/festin.1.gz
+                   DEPENDS ${GENERADOS}/festin.1)
+install(FILES ${GENERADOS}/festin.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The icons: the program's own icon resource at every size of the theme,
+# and the drawing after it for any other.
+add_executable(exportar_icono ${FUENTES}/exportar_icono.cpp)
+target_link_libraries(exportar_icono PRIVATE resources Qt6::Gui)
+set(INSTALABLES ${GENERADOS}/festin.1.gz)
+foreach(tam 16 24 32 48 64 128 256)
+  set(png ${GENERADOS}/iconos/${tam}/${ZEVIZOVOZI_ID}.png)
+  add_custom_command(OUTPUT ${png}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${GENERADOS}/iconos/${tam}
+                     COMMAND exportar_icono ${tam} ${png}
+                     DEPENDS exportar_icono)
+  list(APPEND INSTALABLES ${png})
+  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${tam}x${tam}/apps)
+endforeach()
+install(FILES ${FUENTES}/${ZEVIZOVOZI_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+add_custom_target(archivos_instalados ALL DEPENDS ${INSTALABLES})
+
+add_custom_target(uninstall
+  COMMAND ${CMAKE_COMMAND} -DMANIFIESTO=${CMAKE_BINARY_DIR}/install_manifest.txt
+          -P ${FUENTES}/desinstalar.cmake
+  COMMENT "Removing the files that the last install wrote")
+
+include(${FUENTES}/paquete.cmake)

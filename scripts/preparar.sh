@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the program and its tests need, then builds
-# everything in build/. Safe to run again: installed packages are skipped.
+# Installs the Debian packages the program, its tests and its package need,
+# then builds everything in build/ (not with --solo-paquetes). Safe to run
+# again: installed packages are skipped.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+solo_paquetes=0
+if [ "${1:-}" = --solo-paquetes ]; then
+  solo_paquetes=1
+  shift
+fi
 
 paquetes=(
   build-essential cmake pkg-config clang-14 clang-format-14 git
@@ -12,6 +18,8 @@ paquetes=(
   at-spi2-core python3-pyatspi dbus dbus-x11
   # screenshots of a failing end-to-end run; the desktop's own (dark) theme
   imagemagick qt6-gtk-platformtheme
+  # the Debian package and the checks of its desktop files
+  dpkg-dev file desktop-file-utils appstream man-db librsvg2-bin libglib2.0-bin
 )
 faltan=()
 for p in "${paquetes[@]}"; do
@@ -23,6 +31,7 @@ if [ ${#faltan[@]} -gt 0 ]; then
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${faltan[@]}"
 fi
+[ "$solo_paquetes" = 0 ] || exit 0
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 cmake --build build -j"$(nproc)"

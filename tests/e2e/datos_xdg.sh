@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The program installed where its user may not write (a read-only mount of
+# its directory, as an install under /usr is to an ordinary user): its data
+# file and temporary copy live in $XDG_DATA_HOME/zevizovozi, by default
+# ~/.local/share/zevizovozi, made with mode 0700 on the first start. One
+# user adds and saves a record there; a bare /F: name is looked for there;
+# a second user has data of their own; the program's directory is never
+# written.
+source "$(dirname "$0")/lib/comun.bash"
+preparar "${1:-}"
+
+mkdir "$DIR/programa"
+cp "$DIR/Festin" "$DIR/programa/Festin"
+unshare --map-root-user --mount true 2>/dev/null || falla "this system cannot make a mount namespace (unshare)"
+
+# arrancar_solo_lectura [switches...]: starts the program from its directory
+# mounted read-only, today being $HOY_E2E. The mount namespace is the
+# program's alone; PROG_PID is the program itself (unshare and sh exec it).
+arrancar_solo_lectura() {
+  fuera_de_subshell arrancar_solo_lectura
+  [ -z "$PROG_PID" ] || falla "arrancar_solo_lectura: the program started before is still running"
+  (cd "$DIR/programa" && LD_PRELOAD="$FAKETIME_LIB" FAKETIME="@$HOY_E2E" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    exec unshare --map-root-user --mount sh -c \
+      'mount --bind "$PWD" "$PWD" && mount -o remount,bind,ro "$PWD" && cd "$PWD" && exec ./Festin "$@"' \
+      sh "$@") >>"$DIR/salida.log" 2>&1 &
+  PROG_PID=$!
+}
+
+export HOME="$DIR/ana"
+mkdir "$HOME"
+unset XDG_DATA_HOME
+datos="$HOME/.local/share/zevizovozi"
+
+# ------------------------------------------------- first start, a record saved
+arrancar_solo_lectura
+principal=$(esperar_ventana '^Zevizovozi - Festin\.AGD$') || falla "the main window did not appear"
+[ -d "$datos" ] || falla "$datos was not made on the first start"
+[ "$(stat -c %a "$datos")" = 700 ] || falla "$datos has mode $(stat -c %a "$datos"), not 700"
+tecla "$principal" Insert
+edicion=$(esperar_ventana '^Edici') || falla "Insert did not open the edit dialog"
+escribir "Ana"
+tecla "$edicion" Tab
+escribir "Sur"
+tecla "$edicion" Tab
+escribir "15"
+tecla "$edicion" Tab
+escribir "6"
+tecla "$edicion" Tab
+escribir "1980"
+tecla "$edicion" Return
+esperar_ventana '^Zevizovozi - \*Festin\.AGD$' >/dev/null || falla "no unsaved mark after the new record"
+esperar_largo "$datos/Festin.TMP" 110
+tecla "$principal" alt+g
+esperar_ventana '^Zevizovozi - Festin\.AGD$' >/dev/null || falla "the unsaved mark stays after Alt+G"
+esperar_largo "$datos/Festin.AGD" 72
+[ -e "$datos/Festin.TMP" ] && falla "the temporary copy is still there after saving"
+comprobar_ficha "$datos/Festin.AGD" 0 "Ana" "Sur" 15 6 1980
+tecla "$principal" F3
+esperar_fin_bien "F3 after saving"
+[ "$(ls -A "$DIR/programa")" = Festin ] || falla "the program's directory holds more than the program: $(ls -A "$DIR/programa")"
+
+# ------------------------------------------- the next start finds the record
+arrancar_solo_lectura /D
+informe=$(esperar_ventana '^Zevizovozi del Día') || falla "/D did not show the saved record's birthday"
+comprobar_lista "/D on the saved data" "Zevizovozi del Día 15/06/2024" "Ana Sur festin 44 años"
+tecla "$informe" Return
+esperar_fin_bien "/D on the saved data"
+
+# ---------------------------------------- a bare /F: name is in the data directory
+escribir_fichas "$datos/otro.agd" "Eva|Este|15|6|2000"
+arrancar_solo_lectura /F:otro.agd /D
+informe=$(esperar_ventana '^Zevizovozi del Día') || falla "/F:otro.agd /D showed no report"
+comprobar_lista "/F:otro.agd /D" "Zevizovozi del Día 15/06/2024" "Eva Este festin 24 años"
+tecla "$informe" Return
+esperar_fin_bien "/F:otro.agd /D"
+
+# ------------------------------------------------ a second user: data of their own
+export HOME="$DIR/luis"
+mkdir "$HOME"
+arrancar_solo_lectura /D
+esperar_fin_bien "/D of a second user, who has nobody yet"
+[ -d "$HOME/.local/share/zevizovozi" ] || falla "the second user got no data directory"
+[ -z "$(ls -A "$HOME/.local/share/zevizovozi")" ] || falla "the second user's data directory is not empty"
+
+# ---------------------------------------------------------- $XDG_DATA_HOME
+export XDG_DATA_HOME="$DIR/datos propios"
+arrancar_solo_lectura
+principal=$(esperar_ventana '^Zevizovozi - Festin\.AGD$') || falla "the main window did not appear with XDG_DATA_HOME"
+[ -d "$XDG_DATA_HOME/zevizovozi" ] || falla "no data directory in \$XDG_DATA_HOME"
+tecla "$principal" F3
+esperar_fin_bien "F3 with XDG_DATA_HOME"
+echo "datos_xdg: OK"
