@@ -38,25 +38,7 @@ principal=$(esperar_ventana '^Zevizovozi - Festin\.AGD$') || falla "the main win
 [ "$(stat -c %a "$datos")" = 700 ] || falla "$datos has mode $(stat -c %a "$datos"), not 700"
 tecla "$principal" Insert
 edicion=$(esperar_ventana '^Edici') || falla "Insert did not open the edit dialog"
-escribir "Ana"
-tecla "$edicion" Tab
-escribir "Sur"
-tecla "$edicion" Tab
-escribir "15"
-tecla "$edicion" Tab
-escribir "6"
-tecla "$edicion" Tab
-escribir "1980"
-tecla "$edicion" Return
-esperar_ventana '^Zevizovozi - \*Festin\.AGD$' >/dev/null || falla "no unsaved mark after the new record"
-esperar_largo "$datos/Festin.TMP" 110
-tecla "$principal" alt+g
-esperar_ventana '^Zevizovozi - Festin\.AGD$' >/dev/null || falla "the unsaved mark stays after Alt+G"
-esperar_largo "$datos/Festin.AGD" 72
-[ -e "$datos/Festin.TMP" ] && falla "the temporary copy is still there after saving"
-comprobar_ficha "$datos/Festin.AGD" 0 "Ana" "Sur" 15 6 1980
-tecla "$principal" F3
-esperar_fin_bien "F3 after saving"
+alta_guardada "$principal" "$edicion" "$datos" Ana Sur 15 6 1980
 [ "$(ls -A "$DIR/programa")" = Festin ] || falla "the program's directory holds more than the program: $(ls -A "$DIR/programa")"
 
 # ------------------------------------------- the next start finds the record

@@ -6,29 +6,7 @@ source "$(dirname "$0")/lib/comun.bash"
 preparar "${1:-}"
 
 nueva_ficha
-principal=$PRINCIPAL
-edicion=$EDICION
-escribir "Ana Maria"
-tecla "$edicion" Tab
-escribir "Perez Gil"
-tecla "$edicion" Tab
-escribir "5"
-tecla "$edicion" Tab
-escribir "3"
-tecla "$edicion" Tab
-escribir "1980"
-tecla "$edicion" Return
-esperar_ventana '^Zevizovozi - \*Festin\.AGD$' >/dev/null || falla "the title shows no unsaved mark after the new record"
-esperar_largo "$DIR/Festin.TMP" 110
-
-tecla "$principal" alt+g
-esperar_ventana '^Zevizovozi - Festin\.AGD$' >/dev/null || falla "the title keeps the unsaved mark after Alt+G"
-esperar_largo "$DIR/Festin.AGD" 72
-[ -e "$DIR/Festin.TMP" ] && falla "the temporary copy is still there after saving"
-comprobar_ficha "$DIR/Festin.AGD" 0 "Ana Maria" "Perez Gil" 5 3 1980
-
-tecla "$principal" F3
-esperar_fin_bien "F3 after saving"
+alta_guardada "$PRINCIPAL" "$EDICION" "$DIR" "Ana Maria" "Perez Gil" 5 3 1980
 
 arrancar "$HOY_E2E"
 principal=$(esperar_ventana '^Zevizovozi - Festin\.AGD$') || falla "the main window did not appear on the second start"

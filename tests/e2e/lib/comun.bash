@@ -6,6 +6,7 @@
 #
 #   source "$(dirname "$0")/lib/comun.bash"; preparar "${1:-}"
 #   escribir_fichas "$DIR/Festin.AGD" "Ana|Sur|5|3|1960" ...
+#   nueva_ficha; alta_guardada "$PRINCIPAL" "$EDICION" "$DIR" Ana Sur 5 3 1960
 #   arrancar "1996-03-05 12:00:00" /V:S /D      # "" for the real date
 #   id=$(esperar_ventana '^Zevizovozi del Día') || falla "no day report"
 #   comprobar_lista "day" "Zevizovozi del Día 05/03/1996" "line 1
@@ -174,6 +175,31 @@ nueva_ficha() {
   PRINCIPAL=$(esperar_ventana '^Zevizovozi - Festin\.AGD$') || falla "the main window did not appear"
   tecla "$PRINCIPAL" Insert
   EDICION=$(esperar_ventana '^Edici') || falla "Insert did not open the edit dialog"
+}
+
+# alta_guardada <main window> <edit dialog> <data dir> <names> <surnames>
+# <day> <month> <year>: types a new record into the open edit dialog, field
+# by field with Tab and Enter at the end, saves it with Alt+G and leaves with
+# F3. The temporary copy in <data dir> holds it until the save; then the data
+# file holds it alone and the copy is gone.
+alta_guardada() {
+  local principal=$1 edicion=$2 datos=$3 campo
+  shift 3
+  escribir "$1"
+  for campo in "${@:2}"; do
+    tecla "$edicion" Tab
+    escribir "$campo"
+  done
+  tecla "$edicion" Return
+  esperar_ventana '^Zevizovozi - \*Festin\.AGD$' >/dev/null || falla "the title shows no unsaved mark after the new record"
+  esperar_largo "$datos/Festin.TMP" 110
+  tecla "$principal" alt+g
+  esperar_ventana '^Zevizovozi - Festin\.AGD$' >/dev/null || falla "the title keeps the unsaved mark after Alt+G"
+  esperar_largo "$datos/Festin.AGD" 72
+  [ -e "$datos/Festin.TMP" ] && falla "the temporary copy is still there after saving"
+  comprobar_ficha "$datos/Festin.AGD" 0 "$@"
+  tecla "$principal" F3
+  esperar_fin_bien "F3 after saving"
 }
 
 # comprobar_titulo <what> <window id> <expected title>
