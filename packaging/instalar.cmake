@@ -29,29 +29,35 @@ configure_file(${FUENTES}/${ZEVIZOVOZI_ID}.desktop.in ${GENERADOS}/${ZEVIZOVOZI_
 install(FILES ${GENERADOS}/${ZEVIZOVOZI_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${FUENTES}/${ZEVIZOVOZI_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# The man page, compressed as Debian wants it (-n: the same bytes every build).
+# A man page of section 1, installed compressed as Debian wants it (-n: the
+# same bytes every build).
+function(zevizovozi_pagina_man pagina)
+  get_filename_component(nombre ${pagina} NAME)
+  set(comprimida ${CMAKE_CURRENT_BINARY_DIR}/${nombre}.gz)
+  add_custom_command(OUTPUT ${comprimida} COMMAND gzip -9nc ${pagina} > ${comprimida} DEPENDS ${pagina})
+  add_custom_target(man_${nombre} ALL DEPENDS ${comprimida})
+  install(FILES ${comprimida} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endfunction()
+
 configure_file(${FUENTES}/festin.1.in ${GENERADOS}/festin.1 @ONLY)
-add_custom_command(OUTPUT ${GENERADOS}/festin.1.gz
-                   COMMAND gzip -9nc ${GENERADOS}/festin.1 > ${GENERADOS}/festin.1.gz
-                   DEPENDS ${GENERADOS}/festin.1)
-install(FILES ${GENERADOS}/festin.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+zevizovozi_pagina_man(${GENERADOS}/festin.1)
 
 # The icons: the program's own icon resource at every size of the theme,
 # and the drawing after it for any other.
 add_executable(exportar_icono ${FUENTES}/exportar_icono.cpp)
 target_link_libraries(exportar_icono PRIVATE resources Qt6::Gui)
-set(INSTALABLES ${GENERADOS}/festin.1.gz)
+set(ICONOS)
 foreach(tam 16 24 32 48 64 128 256)
   set(png ${GENERADOS}/iconos/${tam}/${ZEVIZOVOZI_ID}.png)
   add_custom_command(OUTPUT ${png}
                      COMMAND ${CMAKE_COMMAND} -E make_directory ${GENERADOS}/iconos/${tam}
                      COMMAND exportar_icono ${tam} ${png}
                      DEPENDS exportar_icono)
-  list(APPEND INSTALABLES ${png})
+  list(APPEND ICONOS ${png})
   install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${tam}x${tam}/apps)
 endforeach()
 install(FILES ${FUENTES}/${ZEVIZOVOZI_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-add_custom_target(archivos_instalados ALL DEPENDS ${INSTALABLES})
+add_custom_target(iconos ALL DEPENDS ${ICONOS})
 
 add_custom_target(uninstall
   COMMAND ${CMAKE_COMMAND} -DMANIFIESTO=${CMAKE_BINARY_DIR}/install_manifest.txt

@@ -31,8 +31,10 @@ rm -rf "$raiz"
 cp -a "$trabajo/base" "$raiz"
 montados=()
 xvfb=""
+red=""
 limpiar() {
   [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+  [ -z "$red" ] || kill "$red" 2>/dev/null || true
   for ((i = ${#montados[@]} - 1; i >= 0; i--)); do umount -l "${montados[i]}" 2>/dev/null || true; done
   [ "${CONSERVAR:-0}" = 1 ] || rm -rf "$raiz"
 }
@@ -46,7 +48,9 @@ for m in proc dev tmp; do
   montados+=("$raiz/$m")
 done
 cp /etc/resolv.conf "$raiz/etc/resolv.conf"
-en() { chroot "$raiz" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 "$@"; }
+# en <command...>: runs it in the new system; once $red is set, also in a
+# network namespace of its own, where its X server is seen by nobody else.
+en() { ${red:+nsenter --net=/proc/$red/ns/net} chroot "$raiz" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 "$@"; }
 apt_en() { en env DEBIAN_FRONTEND=noninteractive apt-get -y -qq -o Dpkg::Use-Pty=0 "$@" >/dev/null; }
 
 paso "the package's dependencies and the tools that drive it (xvfb, xdotool)"
@@ -74,7 +78,9 @@ programa=$(en readlink -f /usr/bin/festin)
 echo "program: $programa"
 
 paso "two ordinary users"
-chroot "$raiz" sh -c 'exec Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>/tmp/pantalla 2>/tmp/xvfb.log' &
+unshare --net sleep infinity &
+red=$!
+en sh -c 'exec Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>/tmp/pantalla 2>/tmp/xvfb.log' &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$raiz/tmp/pantalla" ] && break; sleep 0.1; done
 pantalla=:$(head -n 1 "$raiz/tmp/pantalla")
@@ -138,7 +144,14 @@ sleep 1
 datos_luis=$raiz/home/luis/.local/share/zevizovozi
 [ -d "$datos_luis" ] && [ ! -e "$datos_luis/Festin.AGD" ] || falla "luis: his data directory is missing or holds ana's file"
 [ "$(en stat -c %U /home/luis/.local/share/zevizovozi)" = luis ] || falla "luis: his data directory is not his"
-en sh -c "ls -A '$(dirname "$programa")'" | grep -qvx Festin && falla "a file was written beside the program"
+for archivo in "$raiz$(dirname "$programa")"/*; do
+  grep -qx "${archivo#"$raiz"}" "$trabajo/archivos.txt" || falla "$archivo was written beside the program"
+done
+
+paso "festin-contactos works on ana's data too"
+como ana 'cd && festin-contactos exportar /tmp/ana.ics' || falla "ana: festin-contactos exportar failed"
+grep -q 'Ana Sur' "$raiz/tmp/ana.ics" || falla "ana: the export does not hold her record"
+echo "ana's export: $(grep -c BEGIN:VEVENT "$raiz/tmp/ana.ics") event(s)"
 
 paso "the reminder"
 como ana 'festin --recordatorio=si' || falla "ana: --recordatorio=si failed"

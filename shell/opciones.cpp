@@ -12,44 +12,42 @@
 
 #define DIAS_RECORDATORIO "7"
 
-static const char Ayuda[] =
-    "Uso: festin [/F:NombArch.Ext] [/V:x] [/P:xx] [/D] [/S] [/M] [/?]\n"
-    "     festin --recordatorio[=si|=no]\n"
-    "     festin --help | --version\n"
-    "\n"
-    "Registro de cumpleaños. Sin argumentos abre la ventana principal sobre el\n"
-    "archivo de datos Festin.AGD.\n"
-    "\n"
-    "Interruptores del programa, aplicados en el orden dado (también con «-»):\n"
-    "  /F:NombArch.Ext  abre la ventana principal sobre ese archivo; «/» separa\n"
-    "                   directorios: /F:/home/ana/cumples.agd\n"
-    "  /V:S             los informes siguientes aparecen aunque no listen a nadie\n"
-    "  /V:N             un informe que no lista a nadie no aparece (por omisión)\n"
-    "  /D               cumpleaños del día\n"
-    "  /S               cumpleaños de la semana\n"
-    "  /M               cumpleaños del mes\n"
-    "  /P:xx            cumpleaños de los próximos xx días (de 1 a 180)\n"
-    "  /?               esta ayuda en una ventana\n"
-    "Tras /D, /S, /M, /P o /? el programa termina, salvo que un /F: posterior\n"
-    "pida la ventana principal.\n"
-    "\n"
-    "  --recordatorio=si  al iniciar la sesión, muestra los cumpleaños de los\n"
-    "                     próximos " DIAS_RECORDATORIO " días (solo si hay alguno)\n"
-    "  --recordatorio=no  quita ese recordatorio\n"
-    "  --recordatorio     dice si está activado\n"
-    "  --help             muestra esta ayuda\n"
-    "  --version          muestra la versión\n"
-    "\n"
-    "Festin.AGD y su copia temporal Festin.TMP están en el directorio del programa\n"
-    "si se puede escribir en él; si no (una instalación en /usr), en\n"
-    "$XDG_DATA_HOME/zevizovozi, por omisión ~/.local/share/zevizovozi.\n"
-    "Más detalles: man festin\n";
+static const char Ayuda[] = "Uso: festin [/F:NombArch.Ext] [/V:x] [/P:xx] [/D] [/S] [/M] [/?]\n"
+                            "     festin --recordatorio[=si|=no]\n"
+                            "     festin --help | --version\n"
+                            "\n"
+                            "Registro de cumpleaños. Sin argumentos abre la ventana principal sobre el\n"
+                            "archivo de datos Festin.AGD.\n"
+                            "\n"
+                            "Interruptores del programa, aplicados en el orden dado (también con «-»):\n"
+                            "  /F:NombArch.Ext  abre la ventana principal sobre ese archivo; «/» separa\n"
+                            "                   directorios: /F:/home/ana/cumples.agd\n"
+                            "  /V:S             los informes siguientes aparecen aunque no listen a nadie\n"
+                            "  /V:N             un informe que no lista a nadie no aparece (por omisión)\n"
+                            "  /D               cumpleaños del día\n"
+                            "  /S               cumpleaños de la semana\n"
+                            "  /M               cumpleaños del mes\n"
+                            "  /P:xx            cumpleaños de los próximos xx días (de 1 a 180)\n"
+                            "  /?               esta ayuda en una ventana\n"
+                            "Tras /D, /S, /M, /P o /? el programa termina, salvo que un /F: posterior\n"
+                            "pida la ventana principal.\n"
+                            "\n"
+                            "  --recordatorio=si  al iniciar la sesión, muestra los cumpleaños de los\n"
+                            "                     próximos " DIAS_RECORDATORIO " días (solo si hay alguno)\n"
+                            "  --recordatorio=no  quita ese recordatorio\n"
+                            "  --recordatorio     dice si está activado\n"
+                            "  --help             muestra esta ayuda\n"
+                            "  --version          muestra la versión\n"
+                            "\n"
+                            "Festin.AGD y su copia temporal Festin.TMP están en el directorio del programa\n"
+                            "si se puede escribir en él; si no (una instalación en /usr), en\n"
+                            "$XDG_DATA_HOME/zevizovozi, por omisión ~/.local/share/zevizovozi.\n"
+                            "Más detalles: man festin\n";
 
 static bool Empieza(const char* s, const char* prefijo)
 {
     return std::strncmp(s, prefijo, std::strlen(prefijo)) == 0;
 }
-
 
 static void DecirRuta(FILE* f)
 {
@@ -71,8 +69,7 @@ static int Recordatorio(const char* valor)
     }
     if (std::strcmp(valor, "si") == 0 || std::strcmp(valor, "sí") == 0) {
         if (!OsEscribirAutoarranque("Recordatorio de cumpleaños",
-                                    "Muestra los cumpleaños de los próximos " DIAS_RECORDATORIO
-                                    " días, si hay alguno",
+                                    "Muestra los cumpleaños de los próximos " DIAS_RECORDATORIO " días, si hay alguno",
                                     "/P:" DIAS_RECORDATORIO)) {
             std::fprintf(stderr, "festin: no se pudo activar el recordatorio: %s\n", std::strerror(errno));
             DecirRuta(stderr);

@@ -62,7 +62,7 @@ protected:
     }
     static unsigned Modo(const fs::path& p)
     {
-        struct stat st {};
+        struct stat st { };
         return stat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
     }
 };
@@ -143,15 +143,11 @@ TEST_F(EntornoXdg, ElRecordatorioSeEscribeSeApagaYSeBorra)
 
     ASSERT_TRUE(OsEscribirAutoarranque("Recordatorio de cumpleaños", "Los próximos 7 días", "/P:7"));
     const std::string programa = fs::canonical("/proc/self/exe").string();
-    EXPECT_EQ("[Desktop Entry]\n"
-              "Type=Application\n"
-              "Name=Recordatorio de cumpleaños\n"
-              "Comment=Los próximos 7 días\n"
-              "Exec=" + programa + " /P:7\n"
-              "TryExec=" + programa + "\n"
-              "Icon=" ZEVIZOVOZI_ID "\n"
-              "Terminal=false\n",
-              Leer(entrada));
+    std::string esperada = "[Desktop Entry]\nType=Application\nName=Recordatorio de cumpleaños\n"
+                           "Comment=Los próximos 7 días\n";
+    esperada += "Exec=" + programa + " /P:7\nTryExec=" + programa + "\n";
+    esperada += "Icon=" ZEVIZOVOZI_ID "\nTerminal=false\n";
+    EXPECT_EQ(esperada, Leer(entrada));
     EXPECT_EQ(0700u, Modo(entrada.parent_path()));
     EXPECT_FALSE(fs::exists(entrada.string() + ".nuevo"));
     EXPECT_TRUE(OsAutoarranqueActivo());
@@ -199,4 +195,4 @@ TEST_F(EntornoXdg, UnRecordatorioQueNoSePuedeEscribirLoDice)
     EXPECT_FALSE(fs::exists(entrada.string() + ".nuevo"));
 }
 
-} // namespace
+}   // namespace

@@ -7,9 +7,9 @@
 #include "platform/pm/pm.h"
 #include "platform/pm/pmauto.h"
 
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QFileSystemModel>
-#include <QAbstractItemDelegate>
 #include <QHeaderView>
 #include <QStyleOptionViewItem>
 #include <QTreeView>
@@ -19,11 +19,11 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <ctime>
-#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -128,7 +128,7 @@ TEST_F(PmArchivo, ThePatternMatchesWhateverTheLetterCase)
 TEST_F(PmArchivo, DatesAreInTheUsersFormatAndNoColumnIsCut)
 {
     ASSERT_TRUE(UsuarioAleman);
-    std::tm hora {};
+    std::tm hora{};
     hora.tm_year = 2024 - 1900, hora.tm_mon = 2, hora.tm_mday = 5, hora.tm_hour = 14, hora.tm_min = 30;
     hora.tm_isdst = -1;
     const timespec tiempos[2] = {{std::mktime(&hora), 0}, {std::mktime(&hora), 0}};

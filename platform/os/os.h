@@ -70,7 +70,7 @@ void OsSinFallos();
 // UTF-8; argumentos are written into the Exec key as they are, so they hold
 // no character that the key reserves. Failures leave errno set.
 bool OsEscribirAutoarranque(const char* nombre, const char* comentario, const char* argumentos);
-bool OsBorrarAutoarranque();    // true also when there was none
-bool OsAutoarranqueActivo();    // there and not marked Hidden=true
+bool OsBorrarAutoarranque();   // true also when there was none
+bool OsAutoarranqueActivo();   // there and not marked Hidden=true
 // Where the entry is (UTF-8 host path); false when there is no home to put it in.
 bool OsRutaAutoarranque(char* buf, std::size_t tam);

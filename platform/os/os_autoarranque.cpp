@@ -62,20 +62,18 @@ bool OsEntradaAutoarranque(const std::string& programa, const char* nombre, cons
                            const char* argumentos, std::string* entrada)
 {
     std::string exec, probar, vNombre, vComentario;
-    if (!OsArgumentoExec(programa, &exec) || !OsValorEntrada(programa, &probar)
-        || !OsValorEntrada(nombre, &vNombre) || !OsValorEntrada(comentario, &vComentario)) {
+    if (!OsArgumentoExec(programa, &exec) || !OsValorEntrada(programa, &probar) || !OsValorEntrada(nombre, &vNombre)
+        || !OsValorEntrada(comentario, &vComentario)) {
         errno = EINVAL;
         return false;
     }
     // TryExec: once the program is gone, the entry does nothing.
-    *entrada = "[Desktop Entry]\n"
-               "Type=Application\n"
-               "Name=" + vNombre + "\n"
-               "Comment=" + vComentario + "\n"
-               "Exec=" + exec + " " + argumentos + "\n"
-               "TryExec=" + probar + "\n"
-               "Icon=" ZEVIZOVOZI_ID "\n"
-               "Terminal=false\n";
+    *entrada = "[Desktop Entry]\nType=Application\n";
+    *entrada += "Name=" + vNombre + "\n";
+    *entrada += "Comment=" + vComentario + "\n";
+    *entrada += "Exec=" + exec + " " + argumentos + "\n";
+    *entrada += "TryExec=" + probar + "\n";
+    *entrada += "Icon=" ZEVIZOVOZI_ID "\nTerminal=false\n";
     return true;
 }
 

@@ -14,8 +14,8 @@ static int AbrirHost(const char* ruta, int banderas, mode_t modo)
 }
 
 OsTablaLlamadas OsLlamadas = {
-    AbrirHost, ::read, ::write, ::fsync, ::close, ::fstat, ::stat, ::access, ::chmod,
-    ::unlink, ::rename, ::chdir, ::getcwd, ::mkdir,
+    AbrirHost, ::read,  ::write,  ::fsync,  ::close, ::fstat,  ::stat,
+    ::access,  ::chmod, ::unlink, ::rename, ::chdir, ::getcwd, ::mkdir,
 };
 
 static const int ErrorDeOperacion[] = {

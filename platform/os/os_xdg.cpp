@@ -41,7 +41,7 @@ bool OsCrearDirectorios(const std::string& ruta)
         if (fin == std::string::npos)
             break;
     }
-    struct stat st {};
+    struct stat st { };
     if (OsLlamadas.estadoRuta(ruta.c_str(), &st) != 0)
         return false;
     if (!S_ISDIR(st.st_mode)) {

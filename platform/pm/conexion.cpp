@@ -30,9 +30,10 @@ bool HayWayland()
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (nombre == nullptr || nombre[0] == '\0')
         nombre = "wayland-0";
-    std::string ruta = nombre[0] == '/' ? std::string(nombre)
-                       : runtime != nullptr ? std::string(runtime) + "/" + nombre : std::string();
-    sockaddr_un dir {};
+    std::string ruta = nombre[0] == '/'     ? std::string(nombre)
+                       : runtime != nullptr ? std::string(runtime) + "/" + nombre
+                                            : std::string();
+    sockaddr_un dir{};
     if (ruta.empty() || ruta.size() >= sizeof dir.sun_path)
         return false;
     dir.sun_family = AF_UNIX;
@@ -73,7 +74,7 @@ bool HayPantalla()
     return false;
 }
 
-} // namespace
+}   // namespace
 
 void PmExigirPantalla()
 {

@@ -15,13 +15,15 @@ deb=$("$fuentes/scripts/empaquetar.sh" "$dir" | tail -n 1) || { echo "FAIL: scri
 
 [ "$(dpkg-deb -f "$deb" Package)" = zevizovozi ] || falla "the package is called $(dpkg-deb -f "$deb" Package)"
 depende=$(dpkg-deb -f "$deb" Depends)
-for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libxcb1; do
+for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libxcb1 libical3; do
   [[ ", $depende," == *", $lib"[\ ,]* ]] || falla "Depends lacks $lib: $depende"
 done
 
 arq=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 esperados="/usr/bin/festin
+/usr/bin/festin-contactos
 /usr/lib/$arq/zevizovozi/Festin
+/usr/lib/$arq/zevizovozi/festin-contactos
 /usr/share/applications/$id.desktop
 /usr/share/icons/hicolor/128x128/apps/$id.png
 /usr/share/icons/hicolor/16x16/apps/$id.png
@@ -32,6 +34,7 @@ esperados="/usr/bin/festin
 /usr/share/icons/hicolor/64x64/apps/$id.png
 /usr/share/icons/hicolor/scalable/apps/$id.svg
 /usr/share/man/man1/festin.1.gz
+/usr/share/man/man1/festin-contactos.1.gz
 /usr/share/metainfo/$id.metainfo.xml"
 vistos=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\.||' | sort)
 [ "$vistos" = "$(sort <<<"$esperados")" ] || falla "the package holds
@@ -43,12 +46,17 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 dpkg-deb -x "$deb" "$tmp"
 programa=$tmp/usr/lib/$arq/zevizovozi/Festin
-file "$programa" | grep -q ', stripped' || falla "the program is not stripped: $(file "$programa")"
+for binario in "$programa" "$tmp/usr/lib/$arq/zevizovozi/festin-contactos"; do
+  file "$binario" | grep -q ', stripped' || falla "not stripped: $(file "$binario")"
+done
 [ "$(readlink -f "$tmp/usr/bin/festin")" = "$(readlink -f "$programa")" ] || falla "/usr/bin/festin leads elsewhere"
+"$tmp/usr/bin/festin-contactos" --help >/dev/null 2>&1 || falla "/usr/bin/festin-contactos does not start the command"
 grep -qx 'Exec=/usr/bin/festin' "$tmp/usr/share/applications/$id.desktop" ||
   falla "the desktop entry starts $(grep '^Exec' "$tmp/usr/share/applications/$id.desktop" | head -n 1)"
 salida=$(desktop-file-validate "$tmp/usr/share/applications/$id.desktop" 2>&1) || falla "desktop-file-validate: $salida"
-gzip -t "$tmp/usr/share/man/man1/festin.1.gz" || falla "the man page is no gzip file"
+for pagina in festin festin-contactos; do
+  gzip -t "$tmp/usr/share/man/man1/$pagina.1.gz" || falla "the man page $pagina.1.gz is no gzip file"
+done
 
 [ "$fallos" = 0 ] || exit 1
 echo "deb: OK ($deb)"

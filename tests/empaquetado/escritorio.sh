@@ -26,8 +26,10 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" |
 ultima=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)
 [ "$ultima" = "$version" ] || falla "the metainfo's newest release is '$ultima', the program's version $version"
 
-salida=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$build/instalar/festin.1" 2>&1 >/dev/null)
-[ -z "$salida" ] || falla "man festin.1 warns: $salida"
+for pagina in "$build/instalar/festin.1" "$fuentes/../contactos/festin-contactos.1"; do
+  salida=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$pagina" 2>&1 >/dev/null)
+  [ -z "$salida" ] || falla "man $(basename "$pagina") warns: $salida"
+done
 
 for tam in 16 24 32 48 64 128 256; do
   png=$build/instalar/iconos/$tam/$id.png
