@@ -15,8 +15,9 @@ set(FUENTES ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
 # them under another one would point the launcher at nothing.
 install(CODE "
   if(NOT CMAKE_INSTALL_PREFIX STREQUAL \"${CMAKE_INSTALL_PREFIX}\")
-    message(FATAL_ERROR \"This build was configured for \${CMAKE_INSTALL_PREFIX}: configure it with \"
-                        \"-DCMAKE_INSTALL_PREFIX=\${CMAKE_INSTALL_PREFIX} instead of passing --prefix\")
+    message(FATAL_ERROR \"This build was configured for ${CMAKE_INSTALL_PREFIX}: to install under \"
+                        \"\${CMAKE_INSTALL_PREFIX}, configure it with -DCMAKE_INSTALL_PREFIX=\${CMAKE_INSTALL_PREFIX} \"
+                        \"instead of passing --prefix\")
   endif()")
 
 install(TARGETS Festin RUNTIME DESTINATION ${ZEVIZOVOZI_DIR_PROGRAMA})

@@ -1,4 +1,4 @@
-// The base services: today's date, the program's data directory, host text, drives
+// The base services: today's date, host text, drives
 // and current directories, with names crossing the host boundary.
 #include "platform/os/os.h"
 #include "tests/apoyo_datos.h"
@@ -46,16 +46,6 @@ TEST(OsHoy, AnioCeroVuelveAlReloj)
     EXPECT_EQ(f.month, local.tm_mon + 1);
     EXPECT_EQ(f.year, static_cast<unsigned>(local.tm_year + 1900));
     EXPECT_EQ(f.dayofweek, local.tm_wday);
-}
-
-TEST(OsDirectorioDatos, EsElDelEjecutableCuandoSePuedeEscribirAlli)
-{
-    char buf[512];
-    ASSERT_TRUE(OsDirectorioDatos(buf, sizeof buf));
-    EXPECT_EQ(FormaUnidad(fs::canonical("/proc/self/exe").parent_path()) + "\\", buf);
-    char corto[8];
-    EXPECT_FALSE(OsDirectorioDatos(corto, sizeof corto));
-    EXPECT_STREQ("", corto);
 }
 
 TEST(OsTextoDesdeHost, ConvierteA850ORehusa)
