@@ -13,7 +13,7 @@
 std::string OsBaseXdg(const char* variable, const char* porOmision)
 {
     const char* valor = std::getenv(variable);
-    // The base directory specification ignores a relative value.
+    // The XDG base directory rules ignore a relative value.
     if (valor != nullptr && valor[0] == '/')
         return valor;
     const char* casa = std::getenv("HOME");
