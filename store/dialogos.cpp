@@ -77,13 +77,14 @@ bool DialogoGuardarComo(bool* cancelado)
         CopiarTexto(Extension, sizeof Extension, EXTENSION_DATOS);
     Modificado = 0;
     if (!GuardarDefinitivo()) {
+        // Still the old file, with the unsaved changes it had, if any; the
+        // box names the file that could not be written.
+        Modificado = viejoModificado;
         AvisarGuardadoFallido();
-        // Still the old file, with its unsaved changes.
         std::memcpy(Drive, viejoDrive, sizeof Drive);
         std::memcpy(Path, viejoPath, sizeof Path);
         std::memcpy(NombArch, viejoNomb, sizeof NombArch);
         std::memcpy(Extension, viejaExt, sizeof Extension);
-        Modificado = viejoModificado;
         return false;
     }
     EscribirTitulo();

@@ -1,6 +1,7 @@
 // The record table with its bookkeeping, and the data file: the whole table is
 // loaded from it in one block, and written back in one block beside the old
-// file, flushed, and then renamed over it, so a failed save leaves the old file.
+// file (beside its target, when it is a link), flushed, and then renamed over
+// it, so a failed save leaves the old file.
 #include "store/ficha.h"
 
 #include "comun/avisos.h"
@@ -89,6 +90,8 @@ void AvisarGuardadoFallido()
     AgregarParte(Mensaje, sizeof Mensaje, Extension, sizeof Extension);
     AgregarTexto(Mensaje, sizeof Mensaje,
                  ".\nCompruebe que su directorio exista y que haya permiso y espacio para "
-                 "escribir en él.\nLas modificaciones siguen sin guardar."_850);
+                 "escribir en él."_850);
+    if (Modificado)
+        AgregarTexto(Mensaje, sizeof Mensaje, "\nLas modificaciones siguen sin guardar.");
     Avisar(hwndFrame, Mensaje);
 }

@@ -19,6 +19,6 @@ bool EscribirArchivoDatos();
 // Writes the table to the data file, then deletes the temporary copy. False
 // (and the old file and the copy left as they were) when it could not be written.
 bool GuardarDefinitivo();
-// The box that tells the user the data file could not be written and the
-// changes are still unsaved.
+// The box that tells the user the data file could not be written and, while
+// Modificado is set, that the changes are still unsaved.
 void AvisarGuardadoFallido();

@@ -22,6 +22,16 @@ static bool TomarTramo(char* destino, std::size_t tam, const char* s, std::size_
     return true;
 }
 
+// A control character (below 32, or 127) is no part of a name the user can
+// see in a title or type again, though the host would take it.
+static bool TieneControles(const char* s)
+{
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(s); *p != '\0'; p++)
+        if (*p < 32 || *p == 127)
+            return true;
+    return false;
+}
+
 static void FijarCampos(const char* unidad, const char* dir, const char* nombre, const char* ext)
 {
     CopiarTexto(Drive, sizeof Drive, unidad);
@@ -52,7 +62,7 @@ static bool DirectorioActual(char* dir, std::size_t tam)
 bool DeterminarDrvPath(const char* archivo)
 {
     std::size_t L = std::strlen(archivo);
-    if (L < 2)
+    if (L < 2 || TieneControles(archivo))
         return false;
     std::size_t PosFinPath = 1;
     for (std::size_t i = 2; i < L; i++)
@@ -79,7 +89,7 @@ bool NombreArchivo(const char* Param)
     // separates directories, as the host's users write them.
     char s[256];
     std::size_t L = std::strlen(Param);
-    if (L >= sizeof s)
+    if (L >= sizeof s || TieneControles(Param))
         return false;
     for (std::size_t i = 0; i <= L; i++)
         s[i] = i >= 3 && Param[i] == '/' ? '\\' : Param[i];

@@ -6,10 +6,10 @@
 #include "comun/globales.h"
 
 // Splits a fully qualified name ("C:\DATOS\AGENDA.AGD"). False, with no field
-// changed, when a part does not fit its field.
+// changed, when a part does not fit its field or it holds a control character.
 bool DeterminarDrvPath(const char* archivo);
 // Fills the fields from a whole /F: switch. False, with no field changed, when
-// a part does not fit its field.
+// a part does not fit its field or it holds a control character.
 bool NombreArchivo(const char* Param);
 // The box that refuses a name or directory that does not fit its field, or
 // that has no code page 850 form.

@@ -1,5 +1,6 @@
 // Writing a whole file so that a crash never leaves it half written: the new
-// contents go to a file beside it, are flushed to disk and then renamed over it.
+// contents go to a file beside it (beside its target, when it is a symbolic
+// link, which stays a link), are flushed to disk and then renamed over it.
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,8 @@
 // The temporary copy "Festin.TMP" in the program's own directory: the whole
-// name fields, then the records, rewritten after every change; the start-up
-// check that offers back the records of a run that did not end properly.
+// name fields, then the records, rewritten as a new file renamed over the old
+// one after every change, so that a crash leaves either copy whole; the
+// start-up check that offers back the records of a run that did not end
+// properly, and sets aside a copy that cannot be whole.
 #include "store/temporal.h"
 
 #include "comun/avisos.h"
@@ -11,6 +13,7 @@
 #include "store/tabla.h"
 
 static const char NombreCopia[] = "Festin.TMP";
+static const char* const NombreDanada = "Festin.TMP.dañada"_850;
 static const long LargoNombres = sizeof NombArch + sizeof Extension;   // 38
 
 static void AvisarCopiaFallida()
@@ -24,20 +27,35 @@ bool GuardarTemp()
 {
     bool bien = false;
     if (EntrarDirectorioTemporal()) {
-        OsArchivo* ArchTemp = OsAbrirEscritura(NombreCopia);
-        if (ArchTemp != nullptr) {
-            bien = OsEscribir(ArchTemp, NombArch, sizeof NombArch)
-                   && OsEscribir(ArchTemp, Extension, sizeof Extension)
-                   && OsEscribir(ArchTemp, Ficha, BytesFichas());
-            bien = OsCerrar(ArchTemp) && bien;
-            // A copy cut short would offer a table that lacks records.
-            if (!bien)
-                OsBorrar(NombreCopia);
-        }
+        OsArchivo* ArchTemp = OsAbrirReemplazo(NombreCopia);
+        bien = ArchTemp != nullptr && OsEscribir(ArchTemp, NombArch, sizeof NombArch)
+               && OsEscribir(ArchTemp, Extension, sizeof Extension) && OsEscribir(ArchTemp, Ficha, BytesFichas());
+        bien = OsCerrarReemplazo(ArchTemp, bien) && bien;
     }
     if (!bien)
         AvisarCopiaFallida();
     return bien;
+}
+
+// Every copy this program writes is 38 + 72 n bytes long; any other length is
+// the work of something else, and no part of it can be trusted to be the
+// table. It is kept under another name for whoever wants to look at it, the
+// data file is left as loaded, and the user is told.
+static void ApartarCopiaDanada()
+{
+    char Mensaje[300];
+    CopiarTexto(Mensaje, sizeof Mensaje,
+                "La copia de seguridad de las modificaciones (Festin.TMP) que dejó la última ejecución "
+                "está dañada y no se puede recuperar.\n"_850);
+    if (OsRenombrar(NombreCopia, NombreDanada)) {
+        AgregarTexto(Mensaje, sizeof Mensaje, "Se guardó aparte como "_850);
+        AgregarTexto(Mensaje, sizeof Mensaje, NombreDanada);
+        AgregarTexto(Mensaje, sizeof Mensaje, "; el archivo de datos no se modificó."_850);
+    } else {
+        AgregarTexto(Mensaje, sizeof Mensaje,
+                     "Quedó como está en el directorio del programa; el archivo de datos no se modificó."_850);
+    }
+    Avisar(HWND_DESKTOP, Mensaje);
 }
 
 void RevisarTmp()
@@ -52,15 +70,12 @@ void RevisarTmp()
     if (ArchTemp == nullptr)
         return;
 
-    // A copy too short for its name fields holds neither a name nor a record:
-    // it is the remnant of a write that was cut off, and there is nothing to
-    // offer, so it is deleted without a question.
     char Nomb[sizeof NombArch], Ext[sizeof Extension];
     long L = OsLongitud(ArchTemp);
-    if (L < LargoNombres || OsLeer(ArchTemp, Nomb, sizeof Nomb) != sizeof Nomb
-        || OsLeer(ArchTemp, Ext, sizeof Ext) != sizeof Ext) {
+    if (L < LargoNombres || (L - LargoNombres) % static_cast<long>(sizeof(tFicha)) != 0
+        || OsLeer(ArchTemp, Nomb, sizeof Nomb) != sizeof Nomb || OsLeer(ArchTemp, Ext, sizeof Ext) != sizeof Ext) {
         OsCerrar(ArchTemp);
-        BorrarTemp();
+        ApartarCopiaDanada();
         return;
     }
     // Names without their NUL are taken as far as their fields allow.

@@ -6,7 +6,8 @@
 // when it could not be written; the table is not touched.
 bool GuardarTemp();
 // At a start that opens the main window: offers back the records of a copy
-// left by a run that did not end properly, then deletes the copy.
+// left by a run that did not end properly, then deletes the copy. A copy whose
+// length no table gives is not offered: it is set aside, and the user told.
 void RevisarTmp();
 // Enters the temporary directory and deletes the copy, if any.
 void BorrarTemp();

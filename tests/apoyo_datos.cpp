@@ -1,5 +1,6 @@
 // Shared fixtures of the tests that need no window; see apoyo_datos.h.
 #include "tests/apoyo_datos.h"
+#include "tests/fallas_os.h"
 
 #include "comun/cadenas.h"
 #include "comun/globales.h"
@@ -47,10 +48,15 @@ Borrador& ElBorrador()
     return b;
 }
 
-// Every case starts from the program's globals as they are at load, whatever
-// the case before it left in them, as a run of the program does.
+// Every case starts from the program's globals as they are at load, and from
+// the host's own calls, whatever the case before it left in them, as a run of
+// the program does.
 struct GlobalesDeCarga : ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { ReiniciarGlobales(); }
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        ReiniciarGlobales();
+        RestaurarLlamadas();
+    }
 };
 
 const bool ListenerInstalado = [] {
@@ -93,7 +99,7 @@ void EnDirectorioVacio::SetUp()
 
 void EnDirectorioVacio::TearDown()
 {
-    OsSinFallos();
+    RestaurarLlamadas();
     std::filesystem::current_path("/");
     std::filesystem::remove_all(raiz);
 }

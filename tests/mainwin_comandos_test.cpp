@@ -338,7 +338,7 @@ TEST_F(Principal, AFailedSaveIsToldAndKeepsTheMark)
     Modificado = 1;
     Abrir();
     PmAutoEnReposo([](HWND) {
-        OsFallarProximas(OS_ABRIR_ESCRITURA, 1);
+        FallarProximas(FALLA_ABRIR_ESCRITURA, 1);
         Comando(IDM_GUARDAR);
     });
     PmAutoCuandoAbra([](HWND caja) {
@@ -352,7 +352,7 @@ TEST_F(Principal, AFailedSaveIsToldAndKeepsTheMark)
         EXPECT_EQ(PmAutoTitulo(hwndFrame), "Zevizovozi - *Agenda.AGD");
         EXPECT_EQ(LargoArchivo("Agenda.AGD"), -1);
         // Leaving through a save that fails does not leave.
-        OsFallarProximas(OS_ABRIR_ESCRITURA, 1);
+        FallarProximas(FALLA_ABRIR_ESCRITURA, 1);
         Comando(IDM_SALIR);
     });
     PmAutoCuandoAbra([](HWND caja) { PmAutoResponderCaja(caja, MBID_YES); });

@@ -14,6 +14,7 @@
 #include "store/ficha.h"
 #include "store/nombres.h"
 #include "tests/apoyo_ventanas.h"
+#include "tests/fallas_os.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ protected:
     void TearDown() override
     {
         BajarVentanas();
-        OsSinFallos();
+        RestaurarLlamadas();
         OsFijarHoy(0, 0, 0);
         std::error_code e;
         std::filesystem::remove_all(dir, e);

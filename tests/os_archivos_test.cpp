@@ -1,11 +1,13 @@
-// Binary files by bare name in the current directory, and the faults that
-// tests inject into them.
+// Binary files by bare name in the current directory, files written anew
+// through links, and host calls that fail under them.
 #include "platform/os/os.h"
 #include "tests/apoyo_datos.h"
+#include "tests/fallas_os.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,16 +22,24 @@ protected:
         return std::string(b.begin(), b.end());
     }
     static void Escribir(const fs::path& p, const std::string& s) { EscribirBytes(p, {s.begin(), s.end()}); }
-    // Writes s to a new file by the os layer; the result of the close.
+    // Writes s anew as `nombre` by the os layer; the result of the close.
     static bool EscribirOs(const char* nombre, const std::string& s, bool* escrito = nullptr)
     {
-        OsArchivo* a = OsAbrirEscritura(nombre);
+        OsArchivo* a = OsAbrirReemplazo(nombre);
         if (a == nullptr)
             return false;
         bool bien = OsEscribir(a, s.data(), s.size());
         if (escrito != nullptr)
             *escrito = bien;
-        return OsCerrar(a) && bien;
+        return OsCerrarReemplazo(a, bien) && bien;
+    }
+    // The names in a directory, for finding what a write left behind.
+    static std::set<std::string> Nombres(const fs::path& d)
+    {
+        std::set<std::string> r;
+        for (const auto& e : fs::directory_iterator(d))
+            r.insert(e.path().filename().string());
+        return r;
     }
 };
 
@@ -39,6 +49,7 @@ TEST_F(OsArchivos, EscribirCortaYLeerDevuelveLosBytes)
     std::string datos("a\0b\xff\x80z", 6);
     ASSERT_TRUE(EscribirOs("A.AGD", datos));
     EXPECT_EQ(datos, Contenido(raiz / "A.AGD"));
+    EXPECT_EQ(std::set<std::string>({"A.AGD"}), Nombres(raiz));
 
     OsArchivo* a = OsAbrirLectura("A.AGD");
     ASSERT_NE(a, nullptr);
@@ -65,10 +76,75 @@ TEST_F(OsArchivos, RehusaLoQueNoEsUnArchivoComun)
     EXPECT_EQ(nullptr, OsAbrirLectura(""));
     fs::create_directory(raiz / "DIR.AGD");
     EXPECT_EQ(nullptr, OsAbrirLectura("DIR.AGD"));
-    EXPECT_EQ(nullptr, OsAbrirEscritura("DIR.AGD"));
+    EXPECT_FALSE(EscribirOs("DIR.AGD", "x"));
+    EXPECT_TRUE(fs::is_directory(raiz / "DIR.AGD"));
     ASSERT_EQ(0, mkfifo((raiz / "TUBO.AGD").c_str(), 0600));
     EXPECT_EQ(nullptr, OsAbrirLectura("TUBO.AGD"));   // and does not wait for a writer
-    EXPECT_EQ(nullptr, OsAbrirEscritura("TUBO.AGD"));
+    EXPECT_FALSE(EscribirOs("TUBO.AGD", "x"));
+    EXPECT_TRUE(fs::is_fifo(raiz / "TUBO.AGD"));
+    EXPECT_EQ(std::set<std::string>({"DIR.AGD", "TUBO.AGD"}), Nombres(raiz));
+}
+
+TEST_F(OsArchivos, UnReemplazoDescartadoDejaElViejo)
+{
+    Escribir(raiz / "A.AGD", "viejo");
+    OsArchivo* a = OsAbrirReemplazo("A.AGD");
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(OsEscribir(a, "nuevo", 5));
+    EXPECT_EQ("viejo", Contenido(raiz / "A.AGD"));   // nothing shows until the close
+    EXPECT_FALSE(OsCerrarReemplazo(a, false));
+    EXPECT_EQ("viejo", Contenido(raiz / "A.AGD"));
+    EXPECT_EQ(std::set<std::string>({"A.AGD"}), Nombres(raiz));
+}
+
+TEST_F(OsArchivos, SeEscribeATravesDeLosEnlacesYEstosQuedan)
+{
+    const struct {
+        const char* caso;
+        std::vector<std::pair<std::string, std::string>> enlaces;   // link, what it holds
+        std::string destino;   // the file finally written, from raiz
+    } casos[] = {
+        {"relative", {{"A.AGD", "datos/real.AGD"}}, "datos/real.AGD"},
+        {"absolute", {{"A.AGD", "@/datos/real.AGD"}}, "datos/real.AGD"},
+        {"chain", {{"A.AGD", "datos/medio.AGD"}, {"datos/medio.AGD", "../otros/real.AGD"}}, "otros/real.AGD"},
+        {"to a missing file", {{"A.AGD", "datos/nuevo.AGD"}}, "datos/nuevo.AGD"},
+    };
+    for (const auto& c : casos) {
+        fs::remove_all(raiz / "datos");
+        fs::remove_all(raiz / "otros");
+        fs::remove(raiz / "A.AGD");
+        fs::create_directory(raiz / "datos");
+        fs::create_directory(raiz / "otros");
+        bool existia = c.destino != "datos/nuevo.AGD";
+        if (existia) {
+            Escribir(raiz / c.destino, "viejo");
+            fs::permissions(raiz / c.destino, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        }
+        for (const auto& [enlace, objetivo] : c.enlaces)
+            fs::create_symlink(objetivo[0] == '@' ? raiz.string() + objetivo.substr(1) : objetivo, raiz / enlace);
+
+        EXPECT_TRUE(EscribirOs("A.AGD", "nuevo")) << c.caso;
+        for (const auto& e : c.enlaces)
+            EXPECT_TRUE(fs::is_symlink(raiz / e.first)) << c.caso << ": " << e.first;
+        EXPECT_EQ("nuevo", Contenido(raiz / c.destino)) << c.caso;
+        EXPECT_EQ("nuevo", Contenido(raiz / "A.AGD")) << c.caso;
+        if (existia) {
+            EXPECT_EQ(fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+                      fs::status(raiz / c.destino).permissions() & fs::perms::all)
+                << c.caso;
+        }
+        for (const char* d : {".", "datos", "otros"})
+            for (const std::string& n : Nombres(raiz / d))
+                EXPECT_EQ(std::string::npos, n.find(".nuevo")) << c.caso << ": " << n;
+    }
+}
+
+TEST_F(OsArchivos, UnCirculoDeEnlacesNoSeEscribe)
+{
+    fs::create_symlink("B.AGD", raiz / "A.AGD");
+    fs::create_symlink("A.AGD", raiz / "B.AGD");
+    EXPECT_FALSE(EscribirOs("A.AGD", "x"));
+    EXPECT_EQ(std::set<std::string>({"A.AGD", "B.AGD"}), Nombres(raiz));
 }
 
 TEST_F(OsArchivos, BorrarYRenombrar)
@@ -92,35 +168,44 @@ TEST_F(OsArchivos, BorrarYRenombrar)
     EXPECT_EQ("nuevo", Contenido(raiz / "B.AGD"));
 }
 
-TEST_F(OsArchivos, LasFallasInyectadasSoloAfectanALasProximas)
+TEST_F(OsArchivos, CadaPasoQueFallaDejaElArchivoViejo)
 {
-    // Opening for writing: no permission, twice.
-    OsFallarProximas(OS_ABRIR_ESCRITURA, 2);
-    EXPECT_EQ(nullptr, OsAbrirEscritura("A"));
-    EXPECT_EQ(nullptr, OsAbrirEscritura("A"));
-    EXPECT_FALSE(fs::exists(raiz / "A"));
-    EXPECT_TRUE(EscribirOs("A", "bien"));
+    const struct {
+        FallaOs falla;
+        bool nuevoEnSuLugar;   // the rename was done, but its directory not flushed
+    } casos[] = {
+        {FALLA_ABRIR_ESCRITURA, false}, {FALLA_ESCRIBIR, false},  {FALLA_SINCRONIZAR, false},
+        {FALLA_RENOMBRAR, false},       {FALLA_SINCRONIZAR_DIRECTORIO, true},
+    };
+    for (const auto& c : casos) {
+        Escribir(raiz / "A.AGD", "viejo");
+        FallarProximas(c.falla, 1);
+        EXPECT_FALSE(EscribirOs("A.AGD", "12345678")) << c.falla;
+        EXPECT_EQ(c.nuevoEnSuLugar ? "12345678" : "viejo", Contenido(raiz / "A.AGD")) << c.falla;
+        EXPECT_EQ(std::set<std::string>({"A.AGD"}), Nombres(raiz)) << c.falla;
+        EXPECT_TRUE(EscribirOs("A.AGD", "bien")) << c.falla;   // only the next one failed
+        EXPECT_EQ("bien", Contenido(raiz / "A.AGD"));
+    }
+}
 
-    // Writing: the disk fills up half way.
-    OsFallarProximas(OS_ESCRIBIR, 1);
-    bool escrito = true;
-    EXPECT_FALSE(EscribirOs("B", "12345678", &escrito));
-    EXPECT_FALSE(escrito);
-    EXPECT_EQ("1234", Contenido(raiz / "B"));
+TEST_F(OsArchivos, UnDiscoLlenoEscribeLaMitadYFalla)
+{
+    OsArchivo* a = OsAbrirReemplazo("B");
+    ASSERT_NE(a, nullptr);
+    FallarProximas(FALLA_ESCRIBIR, 1);
+    EXPECT_FALSE(OsEscribir(a, "12345678", 8));
+    EXPECT_EQ("1234", Contenido(raiz / "B.nuevo"));
+    EXPECT_FALSE(OsCerrarReemplazo(a, false));
+    EXPECT_FALSE(fs::exists(raiz / "B"));
+}
 
-    // Closing: the flush to disk fails; the handle is freed all the same.
-    OsFallarProximas(OS_CERRAR, 1);
-    EXPECT_FALSE(EscribirOs("C", "abc", &escrito));
-    EXPECT_TRUE(escrito);
-    EXPECT_TRUE(EscribirOs("C", "abc"));
-
-    // Renaming: both names stay as they were.
-    OsFallarProximas(OS_RENOMBRAR, 1);
-    EXPECT_FALSE(OsRenombrar("C", "A"));
-    EXPECT_EQ("abc", Contenido(raiz / "C"));
-    EXPECT_EQ("bien", Contenido(raiz / "A"));
-
-    OsFallarProximas(OS_ESCRIBIR, 3);
-    OsSinFallos();
-    EXPECT_TRUE(EscribirOs("D", "d"));
+TEST_F(OsArchivos, UnRenombreCuyoDirectorioNoSeVuelcaFalla)
+{
+    Escribir(raiz / "C", "c");
+    FallarProximas(FALLA_SINCRONIZAR_DIRECTORIO, 1);
+    EXPECT_FALSE(OsRenombrar("C", "D"));
+    EXPECT_EQ("c", Contenido(raiz / "D"));
+    FallarProximas(FALLA_RENOMBRAR, 3);
+    RestaurarLlamadas();
+    EXPECT_TRUE(OsRenombrar("D", "C"));
 }

@@ -2,6 +2,7 @@
 // and current directories, with names crossing the host boundary.
 #include "platform/os/os.h"
 #include "tests/apoyo_datos.h"
+#include "tests/fallas_os.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +97,7 @@ TEST_F(OsDirectorios, DesdeLaRaizRelativoOLaRaizYSiFallaQuedaElAnterior)
     EXPECT_TRUE(OsCambiarDirectorio(""));
     EXPECT_EQ("C:\\", Actual());
 
-    OsFallarProximas(OS_CAMBIAR_DIRECTORIO, 1);
+    FallarProximas(FALLA_CAMBIAR_DIRECTORIO, 1);
     EXPECT_FALSE(OsCambiarDirectorio(desdeRaiz.c_str()));
     EXPECT_EQ("C:\\", Actual());
     EXPECT_TRUE(OsCambiarDirectorio(desdeRaiz.c_str()));

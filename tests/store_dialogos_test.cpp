@@ -10,6 +10,7 @@
 #include "store/nombres.h"
 #include "store/temporal.h"
 #include "tests/apoyo_ventanas.h"
+#include "tests/fallas_os.h"
 #include "tests/store_prueba.h"
 
 #include <gtest/gtest.h>
@@ -109,7 +110,7 @@ TEST_F(GuardarPrueba, SiConGuardadoFallidoDetieneElComando)
     Caja pregunta, error;
     ResponderCaja(&pregunta, MBID_YES);
     ResponderCaja(&error, MBID_OK);
-    OsFallarProximas(OS_ESCRIBIR, 1);
+    FallarProximas(FALLA_ESCRIBIR, 1);
     EXPECT_EQ(0, DeseaGuardarCambios());
     EXPECT_EQ("¡ATENCION!", error.titulo);
     EXPECT_EQ(MB_OK | MB_ERROR, error.estilo);
@@ -232,21 +233,26 @@ TEST_F(GuardarPrueba, GuardarComoFallidoConservaNombreYMarca)
 {
     const std::string pathViejo = Path;
     fs::create_directory(dir + "/otra");
-    DialogoVisto visto;
-    Caja error;
-    ResponderArchivo(&visto, dir + "/otra/nuevo.AGD");
-    ResponderCaja(&error, MBID_OK);
-    OsFallarProximas(OS_ABRIR_ESCRITURA, 1);
-    bool cancelado = true;
-    EXPECT_FALSE(DialogoGuardarComo(&cancelado));
-    EXPECT_FALSE(cancelado);
-    EXPECT_NE(std::string::npos, error.texto.find("nuevo.AGD")) << error.texto;
-    EXPECT_EQ(pathViejo, Path);
-    EXPECT_STREQ("Festin", NombArch);
-    EXPECT_STREQ(".AGD", Extension);
-    EXPECT_EQ(1, Modificado);
-    EXPECT_EQ(copia, LeerBytes(Copia()));
-    EXPECT_TRUE(fs::is_empty(dir + "/otra"));
+    // Only a table with changes is told that they are still unsaved.
+    for (char modificado : {1, 0}) {
+        Modificado = modificado;
+        DialogoVisto visto;
+        Caja error;
+        ResponderArchivo(&visto, dir + "/otra/nuevo.AGD");
+        ResponderCaja(&error, MBID_OK);
+        FallarProximas(FALLA_ABRIR_ESCRITURA, 1);
+        bool cancelado = true;
+        EXPECT_FALSE(DialogoGuardarComo(&cancelado));
+        EXPECT_FALSE(cancelado);
+        EXPECT_NE(std::string::npos, error.texto.find("No se pudo guardar el archivo nuevo.AGD")) << error.texto;
+        EXPECT_EQ(modificado == 1, error.texto.find("siguen sin guardar") != std::string::npos) << error.texto;
+        EXPECT_EQ(pathViejo, Path);
+        EXPECT_STREQ("Festin", NombArch);
+        EXPECT_STREQ(".AGD", Extension);
+        EXPECT_EQ(modificado, Modificado);
+        EXPECT_EQ(copia, LeerBytes(Copia()));
+        EXPECT_TRUE(fs::is_empty(dir + "/otra"));
+    }
 }
 
 TEST_F(GuardarPrueba, AbrirCargaElArchivoSinEscribirCopia)

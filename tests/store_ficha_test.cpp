@@ -6,6 +6,7 @@
 #include "store/ficha.h"
 #include "store/nombres.h"
 #include "tests/apoyo_ventanas.h"
+#include "tests/fallas_os.h"
 #include "tests/store_prueba.h"
 
 #include <gtest/gtest.h>
@@ -154,26 +155,45 @@ TEST_F(DatosPrueba, DirectorioInaccesibleNoTieneArchivo)
     EXPECT_EQ(-1, FichaActual);
 }
 
-TEST_F(DatosPrueba, GuardadoFallidoDejaElArchivoViejoYLaCopia)
+TEST_F(DatosPrueba, GuardadoFallidoDejaLaCopia)
 {
-    const OsOperacion fallas[] = {OS_ABRIR_ESCRITURA, OS_ESCRIBIR, OS_CERRAR, OS_RENOMBRAR,
-                                  OS_CAMBIAR_DIRECTORIO};
     Bytes viejo = Registros(2, 'v'), copia(38 + 72, 'c'), nuevo = Registros(3, 'n');
-    for (OsOperacion op : fallas) {
+    for (const auto& c : FallasDeEscritura) {
         EscribirBytes(Datos(), viejo);
         EscribirBytes(Copia(), copia);
         std::memcpy(Ficha, nuevo.data(), nuevo.size());
         Regs = 2;
-        OsFallarProximas(op, 1);
-        EXPECT_FALSE(GuardarDefinitivo()) << op;
-        EXPECT_EQ(viejo, LeerBytes(Datos())) << op;
-        EXPECT_EQ(copia, LeerBytes(Copia())) << op;
-        EXPECT_EQ(std::set<std::string>({"Festin.AGD", "Festin.TMP"}), Archivos()) << op;
-        EXPECT_EQ(fs::path(dir), fs::current_path()) << op;   // the temporary directory
+        FallarProximas(c.falla, 1);
+        EXPECT_FALSE(GuardarDefinitivo()) << c.falla;
+        EXPECT_EQ(c.nuevoEnSuLugar ? nuevo : viejo, LeerBytes(Datos())) << c.falla;
+        EXPECT_EQ(copia, LeerBytes(Copia())) << c.falla;
+        EXPECT_EQ(std::set<std::string>({"Festin.AGD", "Festin.TMP"}), Archivos()) << c.falla;
+        EXPECT_EQ(fs::path(dir), fs::current_path()) << c.falla;   // the temporary directory
     }
     ASSERT_TRUE(GuardarDefinitivo());
     EXPECT_EQ(nuevo, LeerBytes(Datos()));
     EXPECT_FALSE(Existe(Copia()));
+}
+
+TEST_F(DatosPrueba, UnArchivoQueEsEnlaceSeGuardaEnSuDestino)
+{
+    fs::create_directory(dir + "/real");
+    EscribirBytes(dir + "/real/agenda.agd", Registros(2, 'v'));
+    fs::permissions(dir + "/real/agenda.agd", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("real/agenda.agd", Datos());
+    AbrirArchivo();
+    ASSERT_EQ(1, Regs);
+    Bytes nuevo = Registros(3, 'n');
+    std::memcpy(Ficha, nuevo.data(), nuevo.size());
+    Regs = 2;
+    ASSERT_TRUE(GuardarDefinitivo());
+    EXPECT_TRUE(fs::is_symlink(Datos()));
+    EXPECT_EQ(nuevo, LeerBytes(dir + "/real/agenda.agd"));
+    EXPECT_EQ(fs::perms::owner_read | fs::perms::owner_write,
+              fs::status(dir + "/real/agenda.agd").permissions() & fs::perms::all);
+    EXPECT_EQ(std::set<std::string>({"Festin.AGD", "real"}), Archivos());
+    AbrirArchivo();
+    EXPECT_EQ(2, Regs);
 }
 
 TEST_F(DatosPrueba, GuardadoEnDirectorioRelativoSePuedeReintentar)
@@ -183,8 +203,9 @@ TEST_F(DatosPrueba, GuardadoEnDirectorioRelativoSePuedeReintentar)
     Bytes nuevo = Registros(1, 'n');
     std::memcpy(Ficha, nuevo.data(), nuevo.size());
     Regs = 0;
-    OsFallarProximas(OS_ESCRIBIR, 1);
+    FallarProximas(FALLA_ESCRIBIR, 1);
     EXPECT_FALSE(GuardarDefinitivo());
     ASSERT_TRUE(GuardarDefinitivo());
     EXPECT_EQ(nuevo, LeerBytes(dir + "/DATOS/Festin.AGD"));
+    EXPECT_FALSE(Existe(dir + "/DATOS/Festin.AGD.nuevo"));
 }

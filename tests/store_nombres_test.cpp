@@ -78,6 +78,9 @@ TEST(DeterminarDrvPath, RehusaLoQueNoCabeYNoCambiaNada)
         {"C:\\A.ABC", true},
         {"C:\\A.ABCD", false},
         {"C", false},
+        {"C:\\A\nB.AGD", false},
+        {"C:\\DIR\x7f\\A.AGD", false},
+        {"C:\\A\xA4\x7e.AGD", true},   // code page 850 letters and "~" are no control characters
     };
     for (const auto& c : casos) {
         Fijar(Previos);
@@ -156,6 +159,9 @@ TEST_F(NombreArchivoPrueba, RehusaLoQueNoCabeYNoCambiaNada)
         {"/F:C:" + dir79 + "\\A.AGD", true},
         {"/F:C:" + dir79 + "d\\A.AGD", false},
         {"/F:" + std::string(300, 'x'), false},
+        {"/F:A\x01.AGD", false},
+        {"/F:\x1f", false},
+        {"/F:D\x7f\\A.AGD", false},
     };
     for (const auto& c : casos) {
         Fijar(Previos);

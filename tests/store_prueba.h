@@ -5,6 +5,7 @@
 
 #include "platform/os/os.h"
 #include "tests/apoyo_ventanas.h"
+#include "tests/fallas_os.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,17 @@
 #include <vector>
 
 typedef std::vector<unsigned char> Bytes;
+
+// Each way that writing a file anew can fail, and whether its new contents
+// are in place all the same (renamed, but the directory not flushed).
+struct FallaDeEscritura {
+    FallaOs falla;
+    bool nuevoEnSuLugar;
+};
+inline const FallaDeEscritura FallasDeEscritura[] = {
+    {FALLA_ABRIR_ESCRITURA, false}, {FALLA_ESCRIBIR, false},  {FALLA_SINCRONIZAR, false},
+    {FALLA_RENOMBRAR, false},       {FALLA_CAMBIAR_DIRECTORIO, false}, {FALLA_SINCRONIZAR_DIRECTORIO, true},
+};
 
 class PruebaAlmacen : public ::testing::Test {
 protected:
@@ -25,7 +37,7 @@ protected:
     }
     void TearDown() override
     {
-        OsSinFallos();
+        RestaurarLlamadas();
         BajarVentanas();
     }
     std::string Datos() const { return dir + "/Festin.AGD"; }

@@ -8,12 +8,14 @@
 #include "store/nombres.h"
 #include "store/temporal.h"
 #include "tests/apoyo_ventanas.h"
+#include "tests/fallas_os.h"
 #include "tests/store_prueba.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,20 +61,22 @@ TEST_F(CopiaPrueba, CamposDeNombreEnterosYLuegoLasFichas)
     EXPECT_EQ(0, Modificado);
 }
 
-TEST_F(CopiaPrueba, CopiaQueNoSeEscribeSeAvisaYLaTablaQueda)
+TEST_F(CopiaPrueba, CopiaQueNoSeEscribeSeAvisaYLaAnteriorQuedaEntera)
 {
-    const OsOperacion fallas[] = {OS_ABRIR_ESCRITURA, OS_ESCRIBIR, OS_CERRAR, OS_CAMBIAR_DIRECTORIO};
-    for (OsOperacion op : fallas) {
+    const Bytes anterior = BytesDeCopia(NombArch, Extension, Imagen({Dos[0]}));
+    for (const auto& c : FallasDeEscritura) {
+        EscribirBytes(Copia(), anterior);
         CargarTabla(Dos);
         Caja caja;
         ResponderCaja(&caja, MBID_OK);
-        OsFallarProximas(op, 1);
-        EXPECT_FALSE(GuardarTemp()) << op;
-        EXPECT_TRUE(caja.vista) << op;
+        FallarProximas(c.falla, 1);
+        EXPECT_FALSE(GuardarTemp()) << c.falla;
+        EXPECT_TRUE(caja.vista) << c.falla;
         EXPECT_EQ("¡ATENCION!", caja.titulo);
         EXPECT_EQ(MB_OK | MB_ERROR, caja.estilo);
         EXPECT_NE(std::string::npos, caja.texto.find("copia")) << caja.texto;
-        EXPECT_FALSE(Existe(Copia())) << op;   // no half-written copy to offer later
+        EXPECT_EQ(c.nuevoEnSuLugar ? BytesDeCopia(NombArch, Extension, Imagen(Dos)) : anterior, LeerBytes(Copia())) << c.falla;
+        EXPECT_EQ(std::set<std::string>({"Festin.TMP"}), Archivos()) << c.falla;
         EXPECT_EQ(1, Regs);
         EXPECT_EQ(0, std::memcmp(Ficha, Imagen(Dos).data(), 2 * 72));
     }
@@ -132,8 +136,6 @@ TEST_F(CopiaPrueba, CopiasRecuperadasDeTodaForma)
     std::memset(sinFin, 'A', sizeof sinFin);
     std::memset(extSinFin, 'B', sizeof extSinFin);
     Bytes muchos = Imagen(std::vector<tFicha>(455, Persona("Eva", "Sol", 2, 2, 1999)));
-    Bytes parcial = Imagen(Dos);
-    parcial.resize(72 + 10);
     const struct {
         const char* caso;
         Bytes copia;
@@ -143,7 +145,6 @@ TEST_F(CopiaPrueba, CopiasRecuperadasDeTodaForma)
         bool avisoDeMas;
     } casos[] = {
         {"empty", BytesDeCopia(agenda, agd, {}), -1, "AGENDA", ".AGD", false},
-        {"partial record", BytesDeCopia(agenda, agd, parcial), 0, "AGENDA", ".AGD", false},
         {"names without NUL", BytesDeCopia(sinFin, extSinFin, Imagen(Dos)), 1, "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA",
          "BBBB", false},
         {"more than the table", BytesDeCopia(agenda, agd, muchos), 451, "AGENDA", ".AGD", true},
@@ -172,17 +173,39 @@ TEST_F(CopiaPrueba, CopiasRecuperadasDeTodaForma)
     }
 }
 
-TEST_F(CopiaPrueba, CopiaMasCortaQueSusNombresSeBorraSinPreguntar)
+TEST_F(CopiaPrueba, CopiaDeLargoImposibleSeApartaSinOfrecerla)
 {
-    for (std::size_t largo : {0u, 20u, 37u}) {
-        EscribirBytes(Copia(), Bytes(largo, 'A'));
+    char nomb[33] = "AGENDA", ext[5] = ".AGD";
+    Bytes parcial = BytesDeCopia(nomb, ext, Imagen(Dos));
+    parcial.resize(38 + 72 + 10);
+    const Bytes casos[] = {{}, Bytes(20, 'A'), Bytes(37, 'A'), parcial, Bytes(38 + 71, 'B')};
+    for (const Bytes& copia : casos) {
+        EscribirBytes(Copia(), copia);
         CargarTabla(Dos);
-        RevisarTmp();   // a box would be unexpected: BajarVentanas checks
-        EXPECT_EQ(1, Regs) << largo;
-        EXPECT_EQ(0, Modificado) << largo;
-        EXPECT_STREQ("Festin", NombArch) << largo;
-        EXPECT_FALSE(Existe(Copia())) << largo;
+        Modificado = 0;
+        Caja caja;
+        ResponderCaja(&caja, MBID_OK);
+        RevisarTmp();
+        EXPECT_EQ("¡ATENCION!", caja.titulo) << copia.size();
+        EXPECT_EQ(MB_OK | MB_ERROR, caja.estilo);
+        EXPECT_NE(std::string::npos, caja.texto.find("dañada y no se puede recuperar")) << caja.texto;
+        EXPECT_NE(std::string::npos, caja.texto.find("Festin.TMP.dañada")) << caja.texto;
+        EXPECT_EQ(1, Regs) << copia.size();   // the data file's table
+        EXPECT_EQ(0, std::memcmp(Ficha, Imagen(Dos).data(), 2 * 72));
+        EXPECT_EQ(0, Modificado);
+        EXPECT_STREQ("Festin", NombArch);
+        EXPECT_FALSE(Existe(Copia())) << copia.size();
+        EXPECT_EQ(copia, LeerBytes(dir + "/Festin.TMP.dañada")) << copia.size();
     }
+
+    // Where it cannot be set aside it stays, and the box says so.
+    EscribirBytes(Copia(), parcial);
+    Caja caja;
+    ResponderCaja(&caja, MBID_OK);
+    FallarProximas(FALLA_RENOMBRAR, 1);
+    RevisarTmp();
+    EXPECT_NE(std::string::npos, caja.texto.find("Quedó como está")) << caja.texto;
+    EXPECT_EQ(parcial, LeerBytes(Copia()));
 }
 
 TEST_F(CopiaPrueba, SoloSeBorraEnElDirectorioTemporal)

@@ -3,8 +3,8 @@
 // binary files opened by bare name in the current directory, length and
 // deletion. Names cross this header in code page 850 and in drive form
 // ("C:\home\ana\AGENDA.AGD"); the host file system is drive C:, whose root is
-// "/", and there is no other drive. The file operations go through a table
-// that tests can make fail (disk full, no permission).
+// "/", and there is no other drive. Every host call goes through one table
+// (os_interno.h), whose rows tests replace to make calls fail.
 #pragma once
 
 #include <cstddef>
@@ -48,21 +48,28 @@ bool OsDirectorioActual(int unidad, char* buf, std::size_t tam);
 // opened: a directory, a device or a pipe is refused, and nothing waits.
 struct OsArchivo;
 OsArchivo* OsAbrirLectura(const char* nombre);     // nullptr when it cannot be opened
-OsArchivo* OsAbrirEscritura(const char* nombre);   // created or cut to 0 bytes; nullptr on failure
 long OsLongitud(OsArchivo* a);                     // -1 on failure
 std::size_t OsLeer(OsArchivo* a, void* buf, std::size_t n);          // bytes read
 bool OsEscribir(OsArchivo* a, const void* buf, std::size_t n);       // all of it, or false
-bool OsCerrar(OsArchivo* a);                       // flushes to disk; false when that failed
+bool OsCerrar(OsArchivo* a);                       // false when the host reported an error
 bool OsBorrar(const char* nombre);                 // false when it was not there or not deleted
 bool OsExiste(const char* nombre);                 // anything of that name, readable or not
-// Replaces nuevo in one step; nuevo keeps its permissions, and a nuevo that
-// may not be written is refused. False, with both names as they were, on failure.
+// Gives viejo the name nuevo in one step, replacing a file of that name, whose
+// permissions viejo takes; a nuevo that may not be written is refused. False,
+// with both names as they were, when it was not done; false also when the
+// directory could not be flushed afterwards, so the new name may not survive a crash.
 bool OsRenombrar(const char* viejo, const char* nuevo);
 
-// Fault injection for tests: the next matching operations fail.
-enum OsOperacion { OS_ABRIR_ESCRITURA, OS_ESCRIBIR, OS_CERRAR, OS_RENOMBRAR, OS_CAMBIAR_DIRECTORIO };
-void OsFallarProximas(OsOperacion op, int veces);
-void OsSinFallos();
+// A file written anew as a whole. The contents go to a new file beside the
+// final target of nombre (a symbolic link is followed, and stays a link);
+// OsCerrarReemplazo with guardar flushes it and renames it over that target,
+// which keeps its permissions. At every instant the target holds either its
+// old or its new contents, whole.
+OsArchivo* OsAbrirReemplazo(const char* nombre);   // nullptr when it cannot be created
+// Closes a file of OsAbrirReemplazo; with guardar false, or when a step fails,
+// the new file is deleted and the target left as it was. True when the new
+// contents are in place and flushed to disk.
+bool OsCerrarReemplazo(OsArchivo* a, bool guardar);
 
 // The login reminder: an XDG autostart entry,
 // $XDG_CONFIG_HOME/autostart/<application id>-recordatorio.desktop (by default

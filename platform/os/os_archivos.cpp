@@ -1,49 +1,49 @@
 // Binary files by bare name in the current directory: open, length, read,
-// write, a close that flushes to disk, delete, and a rename that replaces its
-// target in one step. Every host call goes through OsLlamadas.
+// write, close, delete, a rename that replaces its target in one step, and
+// files written anew beside their target and renamed over it. Every host call
+// goes through OsLlamadas.
 #include "platform/os/os_interno.h"
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <unistd.h>
 
 struct OsArchivo {
     int fd;
+    std::string nuevo, destino;   // host names of a file written anew
 };
+
+// The new contents of a file written anew are kept under its name with this added.
+static const char SufijoNuevo[] = ".nuevo";
+// Links followed at most, as the host itself follows them.
+static const int MaximoEnlaces = 40;
 
 // Opens a regular file; anything else (a directory, a device, a pipe that
 // would block) is refused.
-static OsArchivo* AbrirRegular(const char* nombre, int banderas)
+static int AbrirRegular(const std::string& host, int banderas)
 {
-    std::string host = OsRutaHost(nombre);
     if (host.empty())
-        return nullptr;
+        return -1;
     int fd = OsLlamadas.abrir(host.c_str(), banderas | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0)
-        return nullptr;
+        return -1;
     struct stat st {};
-    if (OsLlamadas.estado(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    int estado = OsLlamadas.controlar(fd, F_GETFL, 0);
+    if (OsLlamadas.estado(fd, &st) != 0 || !S_ISREG(st.st_mode) || estado < 0
+        || OsLlamadas.controlar(fd, F_SETFL, estado & ~O_NONBLOCK) != 0) {
         OsLlamadas.cerrar(fd);
-        return nullptr;
+        return -1;
     }
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    return new OsArchivo {fd};
+    return fd;
 }
 
 // Contract: opens the regular file `nombre` of the current directory for
 // reading; nullptr when it is missing, unreadable or not a regular file.
 OsArchivo* OsAbrirLectura(const char* nombre)
 {
-    return AbrirRegular(nombre, O_RDONLY);
-}
-
-// Contract: opens `nombre` of the current directory for writing, creating it or
-// cutting it to 0 bytes; nullptr when that is not allowed or it is no regular file.
-OsArchivo* OsAbrirEscritura(const char* nombre)
-{
-    if (OsFallaInyectada(OS_ABRIR_ESCRITURA))
-        return nullptr;
-    return AbrirRegular(nombre, O_WRONLY | O_CREAT | O_TRUNC);
+    int fd = AbrirRegular(OsRutaHost(nombre), O_RDONLY);
+    return fd < 0 ? nullptr : new OsArchivo {fd, "", ""};
 }
 
 // Contract: the length in bytes of an open file; -1 when the host cannot tell.
@@ -71,37 +71,30 @@ std::size_t OsLeer(OsArchivo* a, void* buf, std::size_t n)
     return hecho;
 }
 
-// Contract: writes all n bytes of buf, or returns false. An injected fault
-// writes the first half and then fails, as a disk that fills up does.
+// Contract: writes all n bytes of buf, or returns false.
 bool OsEscribir(OsArchivo* a, const void* buf, std::size_t n)
 {
     if (a == nullptr)
         return false;
-    std::size_t hecho = 0, tope = n;
-    bool falla = OsFallaInyectada(OS_ESCRIBIR);
-    if (falla)
-        tope = n / 2;
-    while (hecho < tope) {
-        ssize_t r = OsLlamadas.escribir(a->fd, static_cast<const char*>(buf) + hecho, tope - hecho);
+    std::size_t hecho = 0;
+    while (hecho < n) {
+        ssize_t r = OsLlamadas.escribir(a->fd, static_cast<const char*>(buf) + hecho, n - hecho);
         if (r < 0 && errno == EINTR)
             continue;
         if (r <= 0)
             return false;
         hecho += static_cast<std::size_t>(r);
     }
-    if (falla)
-        errno = ENOSPC;
-    return !falla;
+    return true;
 }
 
-// Contract: flushes the file to disk and closes it; the handle is freed in any
-// case. False when the flush or the close failed, so the data may not be there.
+// Contract: closes the file and frees the handle; false when the host reported
+// an error.
 bool OsCerrar(OsArchivo* a)
 {
     if (a == nullptr)
         return false;
-    bool bien = !OsFallaInyectada(OS_CERRAR) && OsLlamadas.sincronizar(a->fd) == 0;
-    bien = OsLlamadas.cerrar(a->fd) == 0 && bien;
+    bool bien = OsLlamadas.cerrar(a->fd) == 0;
     delete a;
     return bien;
 }
@@ -123,7 +116,7 @@ bool OsExiste(const char* nombre)
     return !host.empty() && OsLlamadas.estadoRuta(host.c_str(), &st) == 0;
 }
 
-// The directory that holds a host name, for flushing the rename itself.
+// The directory that holds a host name.
 static std::string DirectorioDe(const std::string& host)
 {
     std::string::size_type barra = host.rfind('/');
@@ -132,32 +125,85 @@ static std::string DirectorioDe(const std::string& host)
     return barra == 0 ? "/" : host.substr(0, barra);
 }
 
-// Contract: gives `viejo` the name `nuevo` in one step, replacing a file of
-// that name, which keeps its permissions; a `nuevo` that we may not write is
-// refused, as opening it for writing would be. The directory is flushed so
-// that the new name survives a crash. False, with both names as they were, on
-// failure.
-bool OsRenombrar(const char* viejo, const char* nuevo)
+// Flushes a directory, so that a name just given in it survives a crash.
+static bool SincronizarDirectorio(const std::string& dir)
 {
-    if (OsFallaInyectada(OS_RENOMBRAR))
+    int fd = OsLlamadas.abrir(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (fd < 0)
         return false;
-    std::string hostViejo = OsRutaHost(viejo), hostNuevo = OsRutaHost(nuevo);
-    if (hostViejo.empty() || hostNuevo.empty())
-        return false;
+    bool bien = OsLlamadas.sincronizar(fd) == 0;
+    return OsLlamadas.cerrar(fd) == 0 && bien;
+}
+
+// Renames the host file viejo over nuevo, which keeps its permissions; a
+// nuevo that we may not write is refused, as opening it for writing would be.
+static bool Reemplazar(const std::string& viejo, const std::string& nuevo)
+{
     struct stat st {};
-    if (OsLlamadas.estadoRuta(hostNuevo.c_str(), &st) == 0) {
-        if (!S_ISREG(st.st_mode) || OsLlamadas.permiso(hostNuevo.c_str(), W_OK) != 0) {
+    if (OsLlamadas.estadoRuta(nuevo.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode) || OsLlamadas.permiso(nuevo.c_str(), W_OK) != 0) {
             errno = EACCES;
             return false;
         }
-        OsLlamadas.cambiarModo(hostViejo.c_str(), st.st_mode & 07777);
+        if (OsLlamadas.cambiarModo(viejo.c_str(), st.st_mode & 07777) != 0)
+            return false;
     }
-    if (OsLlamadas.renombrar(hostViejo.c_str(), hostNuevo.c_str()) != 0)
+    return OsLlamadas.renombrar(viejo.c_str(), nuevo.c_str()) == 0 && SincronizarDirectorio(DirectorioDe(nuevo));
+}
+
+// Contract: see os.h.
+bool OsRenombrar(const char* viejo, const char* nuevo)
+{
+    std::string hostViejo = OsRutaHost(viejo), hostNuevo = OsRutaHost(nuevo);
+    return !hostViejo.empty() && !hostNuevo.empty() && Reemplazar(hostViejo, hostNuevo);
+}
+
+// The file a host name finally stands for, past every symbolic link (each
+// relative link read from its own directory). A name that is missing, or a
+// link to a missing file, stands for itself or that file. False for a loop of
+// links or a link that cannot be read.
+static bool DestinoFinal(std::string host, std::string* destino)
+{
+    for (int i = 0; i <= MaximoEnlaces; i++) {
+        struct stat st {};
+        if (OsLlamadas.estadoEnlace(host.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            *destino = host;
+            return true;
+        }
+        char enlace[PATH_MAX];
+        ssize_t n = OsLlamadas.leerEnlace(host.c_str(), enlace, sizeof enlace);
+        if (n <= 0 || n >= static_cast<ssize_t>(sizeof enlace))
+            return false;
+        std::string objetivo(enlace, static_cast<std::size_t>(n));
+        host = objetivo[0] == '/' ? objetivo : DirectorioDe(host) + "/" + objetivo;
+    }
+    errno = ELOOP;
+    return false;
+}
+
+// Contract: see os.h. A new file of the same name left by a crash is cut to 0 bytes.
+OsArchivo* OsAbrirReemplazo(const char* nombre)
+{
+    std::string host = OsRutaHost(nombre), destino;
+    if (host.empty() || !DestinoFinal(host, &destino))
+        return nullptr;
+    std::string nuevo = destino + SufijoNuevo;
+    int fd = AbrirRegular(nuevo, O_WRONLY | O_CREAT | O_TRUNC);
+    return fd < 0 ? nullptr : new OsArchivo {fd, nuevo, destino};
+}
+
+// Contract: see os.h.
+bool OsCerrarReemplazo(OsArchivo* a, bool guardar)
+{
+    if (a == nullptr)
         return false;
-    int dir = OsLlamadas.abrir(DirectorioDe(hostNuevo).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-    if (dir >= 0) {
-        OsLlamadas.sincronizar(dir);
-        OsLlamadas.cerrar(dir);
-    }
-    return true;
+    bool bien = guardar && OsLlamadas.sincronizar(a->fd) == 0;
+    bien = OsLlamadas.cerrar(a->fd) == 0 && bien;
+    bien = bien && Reemplazar(a->nuevo, a->destino);
+    // After a rename whose directory flush failed the new name is already
+    // gone, and this deletes nothing.
+    if (!bien)
+        OsLlamadas.borrar(a->nuevo.c_str());
+    delete a;
+    return bien;
 }

@@ -1,6 +1,6 @@
 // Today's local date with its weekday, from the host clock, or the date a test
 // fixed with OsFijarHoy.
-#include "platform/os/os.h"
+#include "platform/os/os_interno.h"
 
 #include <ctime>
 
@@ -25,9 +25,9 @@ void OsHoy(dosdate_t* fecha)
         *fecha = Fijado;
         return;
     }
-    std::time_t ahora = std::time(nullptr);
+    std::time_t ahora = OsLlamadas.reloj(nullptr);
     std::tm local {};
-    localtime_r(&ahora, &local);
+    OsLlamadas.horaLocal(&ahora, &local);
     fecha->day = static_cast<unsigned char>(local.tm_mday);
     fecha->month = static_cast<unsigned char>(local.tm_mon + 1);
     fecha->year = static_cast<unsigned int>(local.tm_year + 1900);

@@ -1,24 +1,30 @@
-// Shared by the files of the base services: the table of host calls that every
-// file and directory operation goes through, the faults that tests inject into
-// it, and the conversion of names between the program's form and the host's.
+// Shared by the files of the base services: the table of host calls that
+// every operation goes through, and the conversion of names between the
+// program's form and the host's.
 #pragma once
 
 #include "platform/os/os.h"
 
+#include <ctime>
+#include <pwd.h>
 #include <string>
 #include <sys/stat.h>
 #include <sys/types.h>
 
-// The host calls, one row each, in the manner of a VFS: the operations below
-// call only these, so a test or a port can put other functions in a row.
+// The host calls, one row each, in the manner of a VFS: the operations of
+// this layer call the host only through these rows, so a test or a port can
+// put other functions in a row (and put the host's back afterwards).
 struct OsTablaLlamadas {
     int (*abrir)(const char* ruta, int banderas, mode_t modo);
+    int (*controlar)(int fd, int orden, int valor);   // fcntl with an int argument
     ssize_t (*leer)(int fd, void* buf, size_t n);
     ssize_t (*escribir)(int fd, const void* buf, size_t n);
     int (*sincronizar)(int fd);
     int (*cerrar)(int fd);
     int (*estado)(int fd, struct stat* st);
-    int (*estadoRuta)(const char* ruta, struct stat* st);
+    int (*estadoRuta)(const char* ruta, struct stat* st);     // follows links
+    int (*estadoEnlace)(const char* ruta, struct stat* st);   // the link itself
+    ssize_t (*leerEnlace)(const char* ruta, char* buf, size_t tam);
     int (*permiso)(const char* ruta, int modo);
     int (*cambiarModo)(const char* ruta, mode_t modo);
     int (*borrar)(const char* ruta);
@@ -26,12 +32,13 @@ struct OsTablaLlamadas {
     int (*cambiarDirectorio)(const char* ruta);
     char* (*directorioActual)(char* buf, size_t tam);
     int (*crearDirectorio)(const char* ruta, mode_t modo);
+    time_t (*reloj)(time_t* t);
+    struct tm* (*horaLocal)(const time_t* t, struct tm* local);
+    char* (*variableEntorno)(const char* nombre);
+    uid_t (*usuarioActual)();
+    struct passwd* (*cuentaDeUsuario)(uid_t uid);
 };
 extern OsTablaLlamadas OsLlamadas;
-
-// True when a fault was injected for op, consuming it; errno is then set as
-// the host sets it for that failure (EACCES, ENOSPC, EIO, ENOENT).
-bool OsFallaInyectada(OsOperacion op);
 
 // A program name (code page 850, "\" between directories) as a host name
 // (UTF-8, "/" between directories). Every code page 850 byte has a form.

@@ -1,10 +1,10 @@
-// The table of host calls behind the file and directory operations, and the
-// faults that tests inject: the next n operations of a kind fail as the host
-// would fail them (no permission, disk full, an I/O error at the flush).
+// The table of host calls behind every operation of the base services, filled
+// with the host's own functions.
 #include "platform/os/os_interno.h"
 
-#include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,42 +13,32 @@ static int AbrirHost(const char* ruta, int banderas, mode_t modo)
     return ::open(ruta, banderas, modo);
 }
 
+static int ControlarHost(int fd, int orden, int valor)
+{
+    return ::fcntl(fd, orden, valor);
+}
+
 OsTablaLlamadas OsLlamadas = {
-    AbrirHost, ::read,  ::write,  ::fsync,  ::close, ::fstat,  ::stat,
-    ::access,  ::chmod, ::unlink, ::rename, ::chdir, ::getcwd, ::mkdir,
+    .abrir = AbrirHost,
+    .controlar = ControlarHost,
+    .leer = ::read,
+    .escribir = ::write,
+    .sincronizar = ::fsync,
+    .cerrar = ::close,
+    .estado = ::fstat,
+    .estadoRuta = ::stat,
+    .estadoEnlace = ::lstat,
+    .leerEnlace = ::readlink,
+    .permiso = ::access,
+    .cambiarModo = ::chmod,
+    .borrar = ::unlink,
+    .renombrar = ::rename,
+    .cambiarDirectorio = ::chdir,
+    .directorioActual = ::getcwd,
+    .crearDirectorio = ::mkdir,
+    .reloj = ::time,
+    .horaLocal = ::localtime_r,
+    .variableEntorno = std::getenv,
+    .usuarioActual = ::getuid,
+    .cuentaDeUsuario = ::getpwuid,
 };
-
-static const int ErrorDeOperacion[] = {
-    EACCES,   // OS_ABRIR_ESCRITURA: no permission
-    ENOSPC,   // OS_ESCRIBIR: disk full
-    EIO,      // OS_CERRAR: the flush to disk failed
-    EACCES,   // OS_RENOMBRAR: no permission in the directory
-    ENOENT,   // OS_CAMBIAR_DIRECTORIO: the directory is gone
-};
-static const int CantidadOperaciones = sizeof ErrorDeOperacion / sizeof ErrorDeOperacion[0];
-static int FallasPendientes[CantidadOperaciones];
-
-// Contract: the next `veces` operations of kind op fail; a later call for the
-// same kind replaces the count.
-void OsFallarProximas(OsOperacion op, int veces)
-{
-    if (op >= 0 && op < CantidadOperaciones)
-        FallasPendientes[op] = veces > 0 ? veces : 0;
-}
-
-// Contract: no operation fails on purpose any more.
-void OsSinFallos()
-{
-    for (int& n : FallasPendientes)
-        n = 0;
-}
-
-// Contract: see os_interno.h.
-bool OsFallaInyectada(OsOperacion op)
-{
-    if (op < 0 || op >= CantidadOperaciones || FallasPendientes[op] == 0)
-        return false;
-    FallasPendientes[op]--;
-    errno = ErrorDeOperacion[op];
-    return true;
-}

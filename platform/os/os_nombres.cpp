@@ -6,7 +6,6 @@
 
 #include <climits>
 #include <cstring>
-#include <unistd.h>
 
 // Contract: see os_interno.h.
 std::string OsRutaHost(const char* nombre)
@@ -68,7 +67,7 @@ bool OsFormaUnidad(const char* rutaHost, char* buf, std::size_t tam)
 bool OsProgramaHost(std::string* ruta)
 {
     char host[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", host, sizeof host - 1);
+    ssize_t n = OsLlamadas.leerEnlace("/proc/self/exe", host, sizeof host - 1);
     if (n <= 0)
         return false;
     ruta->assign(host, static_cast<std::size_t>(n));

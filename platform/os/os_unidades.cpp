@@ -24,8 +24,6 @@ bool OsCambiarUnidad(int unidad)
 // else is relative to the current directory.
 bool OsCambiarDirectorio(const char* dir)
 {
-    if (OsFallaInyectada(OS_CAMBIAR_DIRECTORIO))
-        return false;
     std::string host = dir[0] == '\0' ? std::string("/") : OsRutaHost(dir);
     return OsLlamadas.cambiarDirectorio(host.c_str()) == 0;
 }

@@ -5,20 +5,17 @@
 #include "platform/os/os_interno.h"
 
 #include <cerrno>
-#include <cstdlib>
-#include <pwd.h>
-#include <unistd.h>
 
 // Contract: see os_interno.h.
 std::string OsBaseXdg(const char* variable, const char* porOmision)
 {
-    const char* valor = std::getenv(variable);
+    const char* valor = OsLlamadas.variableEntorno(variable);
     // The XDG base directory rules ignore a relative value.
     if (valor != nullptr && valor[0] == '/')
         return valor;
-    const char* casa = std::getenv("HOME");
+    const char* casa = OsLlamadas.variableEntorno("HOME");
     if (casa == nullptr || casa[0] != '/') {
-        const passwd* pw = getpwuid(getuid());
+        const passwd* pw = OsLlamadas.cuentaDeUsuario(OsLlamadas.usuarioActual());
         casa = pw != nullptr ? pw->pw_dir : nullptr;
     }
     if (casa == nullptr || casa[0] != '/')
