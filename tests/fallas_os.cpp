@@ -63,7 +63,7 @@ ssize_t EscribirQueFalla(int fd, const void* buf, size_t n)
 
 int SincronizarQueFalla(int fd)
 {
-    struct stat st {};
+    struct stat st { };
     bool directorio = Host().estado(fd, &st) == 0 && S_ISDIR(st.st_mode);
     if (Falla(directorio ? FALLA_SINCRONIZAR_DIRECTORIO : FALLA_SINCRONIZAR, EIO))
         return -1;
@@ -109,7 +109,8 @@ Suerte Paso(char tipo)
     return CAE_AHORA;
 }
 
-template <typename R> R Fallido()
+template <typename R>
+R Fallido()
 {
     errno = EIO;
     if constexpr (std::is_pointer_v<R>)
@@ -119,13 +120,16 @@ template <typename R> R Fallido()
 }
 
 // A row that works as the host's until the crash and fails after it.
-template <auto Fila, typename T = decltype(Fila)> struct HastaLaCaida;
-template <auto Fila, typename R, typename... A> struct HastaLaCaida<Fila, R (*OsTablaLlamadas::*)(A...)> {
+template <auto Fila, typename T = decltype(Fila)>
+struct HastaLaCaida;
+template <auto Fila, typename R, typename... A>
+struct HastaLaCaida<Fila, R (*OsTablaLlamadas::*)(A...)> {
     static R Llamar(A... a) { return Caida.caido ? Fallido<R>() : (Host().*Fila)(a...); }
 };
 
 // A step: counted, and the crash when its turn comes.
-template <auto Fila, char Tipo, typename T = decltype(Fila)> struct PasoQueCae;
+template <auto Fila, char Tipo, typename T = decltype(Fila)>
+struct PasoQueCae;
 template <auto Fila, char Tipo, typename R, typename... A>
 struct PasoQueCae<Fila, Tipo, R (*OsTablaLlamadas::*)(A...)> {
     static R Llamar(A... a) { return Paso(Tipo) == SIGUE ? (Host().*Fila)(a...) : Fallido<R>(); }
@@ -148,7 +152,7 @@ ssize_t EscribirQueCae(int fd, const void* buf, size_t n)
     return Fallido<ssize_t>();
 }
 
-} // namespace
+}   // namespace
 
 void FallarProximas(FallaOs falla, int veces)
 {

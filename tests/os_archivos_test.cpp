@@ -102,7 +102,7 @@ TEST_F(OsArchivos, SeEscribeATravesDeLosEnlacesYEstosQuedan)
     const struct {
         const char* caso;
         std::vector<std::pair<std::string, std::string>> enlaces;   // link, what it holds
-        std::string destino;   // the file finally written, from raiz
+        std::string destino;                                        // the file finally written, from raiz
     } casos[] = {
         {"relative", {{"A.AGD", "datos/real.AGD"}}, "datos/real.AGD"},
         {"absolute", {{"A.AGD", "@/datos/real.AGD"}}, "datos/real.AGD"},
@@ -174,8 +174,9 @@ TEST_F(OsArchivos, CadaPasoQueFallaDejaElArchivoViejo)
         FallaOs falla;
         bool nuevoEnSuLugar;   // the rename was done, but its directory not flushed
     } casos[] = {
-        {FALLA_ABRIR_ESCRITURA, false}, {FALLA_ESCRIBIR, false},  {FALLA_SINCRONIZAR, false},
-        {FALLA_RENOMBRAR, false},       {FALLA_SINCRONIZAR_DIRECTORIO, true},
+        {FALLA_ABRIR_ESCRITURA, false},       {FALLA_ESCRIBIR, false},
+        {FALLA_SINCRONIZAR, false},           {FALLA_RENOMBRAR, false},
+        {FALLA_SINCRONIZAR_DIRECTORIO, true},
     };
     for (const auto& c : casos) {
         Escribir(raiz / "A.AGD", "viejo");

@@ -102,29 +102,27 @@ INSTANTIATE_TEST_SUITE_P(
     Tabla, Interruptores,
     ::testing::Values(
         // Reports, and the visibility rule for the ones after it.
-        Corrida {{"/D"}, {}, 0, 1}, Corrida {{"/V:S", "/D"}, {Dia}, 0, 0}, Corrida {{"/D", "/V:S"}, {}, 0, 0},
-        Corrida {{"/VS", "/d"}, {Dia}, 0, 0}, Corrida {{"/Vs", "-D"}, {Dia}, 0, 0},
-        Corrida {{"-v:s", "-d"}, {Dia}, 0, 0}, Corrida {{"/V:x", "/D"}, {}, 0, 1}, Corrida {{"/V", "/D"}, {}, 0, 1},
-        Corrida {{"/V:S", "/V:N", "/D"}, {}, 0, 1}, Corrida {{"/V:S", "/vn", "/D"}, {}, 0, 1},
-        Corrida {{"/V:S"}, {}, 0, 0}, Corrida {{"/V:S", "/D", "/S"}, {Dia, Semana}, 0, 0},
-        Corrida {{"/V:S", "-s", "/m"}, {Semana, Mes}, 0, 0},
+        Corrida{{"/D"}, {}, 0, 1}, Corrida{{"/V:S", "/D"}, {Dia}, 0, 0}, Corrida{{"/D", "/V:S"}, {}, 0, 0},
+        Corrida{{"/VS", "/d"}, {Dia}, 0, 0}, Corrida{{"/Vs", "-D"}, {Dia}, 0, 0}, Corrida{{"-v:s", "-d"}, {Dia}, 0, 0},
+        Corrida{{"/V:x", "/D"}, {}, 0, 1}, Corrida{{"/V", "/D"}, {}, 0, 1}, Corrida{{"/V:S", "/V:N", "/D"}, {}, 0, 1},
+        Corrida{{"/V:S", "/vn", "/D"}, {}, 0, 1}, Corrida{{"/V:S"}, {}, 0, 0},
+        Corrida{{"/V:S", "/D", "/S"}, {Dia, Semana}, 0, 0}, Corrida{{"/V:S", "-s", "/m"}, {Semana, Mes}, 0, 0},
         // Words that only look like switches are ignored.
-        Corrida {{"/V:S", "/Dia", "/D:", "/dx", "/help", "D", "--d"}, {}, 0, 0},
+        Corrida{{"/V:S", "/Dia", "/D:", "/dx", "/help", "D", "--d"}, {}, 0, 0},
         // The days switch.
-        Corrida {{"/V:S", "/P:180"}, {Prox180}, 0, 0}, Corrida {{"/V:S", "/P180"}, {Prox180}, 0, 0},
-        Corrida {{"/V:S", "-p:180"}, {Prox180}, 0, 0}, Corrida {{"/P:0"}, {Error}, 0, 1},
-        Corrida {{"/P:181"}, {Error}, 0, 1}, Corrida {{"/P"}, {Error}, 0, 1}, Corrida {{"/P:abc"}, {Error}, 0, 1},
-        Corrida {{"/P:-3"}, {Error}, 0, 1}, Corrida {{"/F:X.AGD", "/P:0"}, {Error}, 1, 1},
+        Corrida{{"/V:S", "/P:180"}, {Prox180}, 0, 0}, Corrida{{"/V:S", "/P180"}, {Prox180}, 0, 0},
+        Corrida{{"/V:S", "-p:180"}, {Prox180}, 0, 0}, Corrida{{"/P:0"}, {Error}, 0, 1},
+        Corrida{{"/P:181"}, {Error}, 0, 1}, Corrida{{"/P"}, {Error}, 0, 1}, Corrida{{"/P:abc"}, {Error}, 0, 1},
+        Corrida{{"/P:-3"}, {Error}, 0, 1}, Corrida{{"/F:X.AGD", "/P:0"}, {Error}, 1, 1},
         // Help, and the file switch as the last writer of AndarIngreso.
-        Corrida {{"/?"}, {Ayuda}, 0, 1}, Corrida {{"-?", "-h"}, {Ayuda, Ayuda}, 0, 1},
-        Corrida {{"/?", "/F:X.AGD"}, {Ayuda}, 1, 1}, Corrida {{"/F:X.AGD"}, {}, 1, 1},
-        Corrida {{"/D", "/F:X.AGD"}, {}, 1, 1}, Corrida {{"/F:X.AGD", "/D"}, {}, 0, 1},
+        Corrida{{"/?"}, {Ayuda}, 0, 1}, Corrida{{"-?", "-h"}, {Ayuda, Ayuda}, 0, 1},
+        Corrida{{"/?", "/F:X.AGD"}, {Ayuda}, 1, 1}, Corrida{{"/F:X.AGD"}, {}, 1, 1},
+        Corrida{{"/D", "/F:X.AGD"}, {}, 1, 1}, Corrida{{"/F:X.AGD", "/D"}, {}, 0, 1},
         // A name that does not fit its field, or has no code page 850 form, is refused.
-        Corrida {{"/F:" + std::string(40, 'A') + ".AGD"}, {Error}, 0, 1},
-        Corrida {{"/F:名前.AGD"}, {Error}, 0, 1},
+        Corrida{{"/F:" + std::string(40, 'A') + ".AGD"}, {Error}, 0, 1}, Corrida{{"/F:名前.AGD"}, {Error}, 0, 1},
         // So is one with a control character, which would reach the title and the disk.
-        Corrida {{"/F:A\tB.AGD"}, {Error}, 0, 1}, Corrida {{"/F:A\x1b[2J.AGD"}, {Error}, 0, 1},
-        Corrida {{"/F:A\x7f.AGD"}, {Error}, 0, 1}, Corrida {{"/F:X.AGD", "/F:\nB"}, {Error}, 1, 1}),
+        Corrida{{"/F:A\tB.AGD"}, {Error}, 0, 1}, Corrida{{"/F:A\x1b[2J.AGD"}, {Error}, 0, 1},
+        Corrida{{"/F:A\x7f.AGD"}, {Error}, 0, 1}, Corrida{{"/F:X.AGD", "/F:\nB"}, {Error}, 1, 1}),
     [](const ::testing::TestParamInfo<Corrida>& info) {
         // The arguments, in letters and digits only, make the case's name.
         std::string nombre = std::to_string(info.index);

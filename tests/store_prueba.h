@@ -23,7 +23,7 @@ struct FallaDeEscritura {
     bool nuevoEnSuLugar;
 };
 inline const FallaDeEscritura FallasDeEscritura[] = {
-    {FALLA_ABRIR_ESCRITURA, false}, {FALLA_ESCRIBIR, false},  {FALLA_SINCRONIZAR, false},
+    {FALLA_ABRIR_ESCRITURA, false}, {FALLA_ESCRIBIR, false},           {FALLA_SINCRONIZAR, false},
     {FALLA_RENOMBRAR, false},       {FALLA_CAMBIAR_DIRECTORIO, false}, {FALLA_SINCRONIZAR_DIRECTORIO, true},
 };
 

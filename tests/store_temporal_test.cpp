@@ -75,7 +75,8 @@ TEST_F(CopiaPrueba, CopiaQueNoSeEscribeSeAvisaYLaAnteriorQuedaEntera)
         EXPECT_EQ("¡ATENCION!", caja.titulo);
         EXPECT_EQ(MB_OK | MB_ERROR, caja.estilo);
         EXPECT_NE(std::string::npos, caja.texto.find("copia")) << caja.texto;
-        EXPECT_EQ(c.nuevoEnSuLugar ? BytesDeCopia(NombArch, Extension, Imagen(Dos)) : anterior, LeerBytes(Copia())) << c.falla;
+        EXPECT_EQ(c.nuevoEnSuLugar ? BytesDeCopia(NombArch, Extension, Imagen(Dos)) : anterior, LeerBytes(Copia()))
+            << c.falla;
         EXPECT_EQ(std::set<std::string>({"Festin.TMP"}), Archivos()) << c.falla;
         EXPECT_EQ(1, Regs);
         EXPECT_EQ(0, std::memcmp(Ficha, Imagen(Dos).data(), 2 * 72));

@@ -51,7 +51,7 @@ OsArchivo* OsAbrirLectura(const char* nombre);     // nullptr when it cannot be 
 long OsLongitud(OsArchivo* a);                     // -1 on failure
 std::size_t OsLeer(OsArchivo* a, void* buf, std::size_t n);          // bytes read
 bool OsEscribir(OsArchivo* a, const void* buf, std::size_t n);       // all of it, or false
-bool OsCerrar(OsArchivo* a);                       // false when the host reported an error
+bool OsCerrar(OsArchivo* a);                                         // false when the host reported an error
 bool OsBorrar(const char* nombre);                 // false when it was not there or not deleted
 bool OsExiste(const char* nombre);                 // anything of that name, readable or not
 // Gives viejo the name nuevo in one step, replacing a file of that name, whose

@@ -43,7 +43,7 @@ static int AbrirRegular(const std::string& host, int banderas)
 OsArchivo* OsAbrirLectura(const char* nombre)
 {
     int fd = AbrirRegular(OsRutaHost(nombre), O_RDONLY);
-    return fd < 0 ? nullptr : new OsArchivo {fd, "", ""};
+    return fd < 0 ? nullptr : new OsArchivo{fd, "", ""};
 }
 
 // Contract: the length in bytes of an open file; -1 when the host cannot tell.
@@ -165,7 +165,7 @@ bool OsRenombrar(const char* viejo, const char* nuevo)
 static bool DestinoFinal(std::string host, std::string* destino)
 {
     for (int i = 0; i <= MaximoEnlaces; i++) {
-        struct stat st {};
+        struct stat st { };
         if (OsLlamadas.estadoEnlace(host.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
             *destino = host;
             return true;
@@ -189,7 +189,7 @@ OsArchivo* OsAbrirReemplazo(const char* nombre)
         return nullptr;
     std::string nuevo = destino + SufijoNuevo;
     int fd = AbrirRegular(nuevo, O_WRONLY | O_CREAT | O_TRUNC);
-    return fd < 0 ? nullptr : new OsArchivo {fd, nuevo, destino};
+    return fd < 0 ? nullptr : new OsArchivo{fd, nuevo, destino};
 }
 
 // Contract: see os.h.
