@@ -89,8 +89,7 @@ int CambiarDirectorioQueFalla(const char* ruta)
 struct {
     int caida = 0;   // the step that crashes; 0: none, only counting
     bool aMedias = false;
-    int pasos = 0;
-    char ultimo = 0;
+    std::string pasos;
     bool caido = false;
 } Caida;
 
@@ -101,9 +100,8 @@ Suerte Paso(char tipo)
 {
     if (Caida.caido)
         return YA_CAIDO;
-    Caida.pasos++;
-    Caida.ultimo = tipo;
-    if (Caida.pasos != Caida.caida)
+    Caida.pasos += tipo;
+    if (static_cast<int>(Caida.pasos.size()) != Caida.caida)
         return SIGUE;
     Caida.caido = true;
     return CAE_AHORA;
@@ -205,14 +203,9 @@ void CaerEnPaso(int n, bool aMedias)
     };
 }
 
-int PasosDados()
+const std::string& Pasos()
 {
     return Caida.pasos;
-}
-
-char UltimoPaso()
-{
-    return Caida.ultimo;
 }
 
 bool Caido()

@@ -4,6 +4,8 @@
 // A crash can be staged too: from a chosen call on, nothing reaches the disk.
 #pragma once
 
+#include <string>
+
 // What fails. Each counts its own calls; the others work as the host's.
 enum FallaOs {
     FALLA_ABRIR_ESCRITURA,          // opening a file for writing: EACCES
@@ -27,10 +29,9 @@ void RestaurarLlamadas();
 // aMedias a write at that step first writes half of its bytes, as a write
 // cut off by a power failure may.
 void CaerEnPaso(int n, bool aMedias);
-// Steps counted since the last CaerEnPaso or RestaurarLlamadas.
-int PasosDados();
-// The kind of the last step counted: 'a' open, 'e' write, 's' flush, 'm'
+// The steps counted since the last CaerEnPaso or RestaurarLlamadas, one
+// letter each: 'a' open for writing, 'e' write, 's' flush, 'm' change of
 // permissions, 'r' rename, 'b' deletion.
-char UltimoPaso();
+const std::string& Pasos();
 // True once the staged crash has happened.
 bool Caido();
