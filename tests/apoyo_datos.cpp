@@ -78,9 +78,8 @@ std::string DirectorioVacio()
     return dir;
 }
 
-std::string DirectorioDePrueba()
+void ApuntarCampos(const std::string& dir)
 {
-    std::string dir = DirectorioVacio();
     std::string unidad = FormaUnidad(dir);
     CopiarTexto(Drive, sizeof Drive, "C:");
     CopiarTexto(Path, sizeof Path, unidad.c_str() + 2);
@@ -88,6 +87,12 @@ std::string DirectorioDePrueba()
     CopiarTexto(PathTemporal, sizeof PathTemporal, Path);
     CopiarTexto(NombArch, sizeof NombArch, "Festin");
     CopiarTexto(Extension, sizeof Extension, ".AGD");
+}
+
+std::string DirectorioDePrueba()
+{
+    std::string dir = DirectorioVacio();
+    ApuntarCampos(dir);
     return dir;
 }
 

@@ -16,6 +16,9 @@
 // with all it holds when the test program ends. Returns its host path, or ""
 // (and the test fails) when it cannot be made.
 std::string DirectorioVacio();
+// The file-location fields (program and data directory) pointed at the host
+// directory dir, with the data file "Festin.AGD".
+void ApuntarCampos(const std::string& dir);
 // A DirectorioVacio that the file-location fields (program and data
 // directory) point at, with the data file "Festin.AGD". Returns its host path.
 std::string DirectorioDePrueba();

@@ -4,7 +4,6 @@
 // offers and loads must be the whole table of before the change or the whole
 // table of after it, and saving it must never leave fewer records than the
 // data file held.
-#include "comun/cadenas.h"
 #include "comun/globales.h"
 #include "platform/pm/pmauto.h"
 #include "store/ficha.h"
@@ -103,13 +102,7 @@ protected:
         std::memset(Ficha, 0, sizeof Ficha);
         Regs = FichaActual = -1;
         Modificado = 0;
-        std::string unidad = FormaUnidad(dir);
-        CopiarTexto(Drive, sizeof Drive, "C:");
-        CopiarTexto(Path, sizeof Path, unidad.c_str() + 2);
-        CopiarTexto(DriveTemporal, sizeof DriveTemporal, Drive);
-        CopiarTexto(PathTemporal, sizeof PathTemporal, Path);
-        CopiarTexto(NombArch, sizeof NombArch, "Festin");
-        CopiarTexto(Extension, sizeof Extension, ".AGD");
+        ApuntarCampos(dir);
         EntrarDirectorioTemporal();
         AbrirArchivo();
         Caja pregunta;
