@@ -11,7 +11,7 @@ if [ "${1:-}" = --solo-paquetes ]; then
 fi
 
 paquetes=(
-  build-essential cmake pkg-config clang-14 clang-format-14 git
+  build-essential cmake pkg-config clang-14 libclang-rt-14-dev clang-format-14 git
   qt6-base-dev qt6-translations-l10n libxcb1-dev fonts-dejavu-core libical-dev
   libgtest-dev libgmock-dev googletest
   xvfb xdotool faketime x11-utils

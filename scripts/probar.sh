@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Sets up and builds (scripts/preparar.sh), then runs every test: with GCC in
 # build/, then the same tree with clang in Release in build-clang/, both with
-# warnings as errors; and checks the format of the lines changed lately.
+# warnings as errors; and checks the format of the lines changed lately. Last,
+# the tree with clang under AddressSanitizer and UndefinedBehaviorSanitizer in
+# build-sanear/, leaks checked, every test again, and the fuzz targets on
+# libFuzzer: their seed corpus replayed and a short session of each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/preparar.sh -DZEVIZOVOZI_WERROR=ON
@@ -11,3 +14,8 @@ scripts/formato.sh
 CXX=clang++-14 cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=Release -DZEVIZOVOZI_WERROR=ON >/dev/null
 cmake --build build-clang -j"$(nproc)"
 (cd build-clang && ctest --output-on-failure -j"$(nproc)")
+
+CXX=clang++-14 cmake -S . -B build-sanear -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEVIZOVOZI_WERROR=ON \
+  -DZEVIZOVOZI_SANEAR=ON -DZEVIZOVOZI_FUZZ=ON >/dev/null
+cmake --build build-sanear -j"$(nproc)"
+(cd build-sanear && ../scripts/sanear.sh ctest --output-on-failure -j"$(nproc)")

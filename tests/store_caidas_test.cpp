@@ -27,8 +27,8 @@ namespace {
 
 typedef std::vector<tFicha> Tabla;
 
-const Tabla Cinco = {Persona("Ana", "Gómez", 3, 1, 1970),  Persona("Luis", "Peña", 9, 2, 1985),
-                     Persona("Eva", "Sol", 5, 3, 1990),    Persona("Juan", "Ruiz", 20, 7, 1961),
+const Tabla Cinco = {Persona("Ana", "Gómez", 3, 1, 1970), Persona("Luis", "Peña", 9, 2, 1985),
+                     Persona("Eva", "Sol", 5, 3, 1990), Persona("Juan", "Ruiz", 20, 7, 1961),
                      Persona("Rosa", "Vidal", 1, 11, 2001)};
 // Cinco with a new record in its place.
 const Tabla Seis = {Cinco[0], Cinco[1], Persona("Nueva", "Persona", 15, 4, 1999), Cinco[2], Cinco[3], Cinco[4]};
@@ -134,7 +134,7 @@ std::string Describir(const Tabla& t)
     return r;
 }
 
-} // namespace
+}   // namespace
 
 TEST_F(Caidas, CadaPasoDejaLaTablaEnteraDeAntesODespues)
 {

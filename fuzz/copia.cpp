@@ -1,0 +1,89 @@
+// The start-up check of the temporary copy on any bytes, answered with Yes and
+// then with No. A copy of a table's length is offered: Yes takes its records
+// (as many as the table holds) and its name fields as texts that end inside
+// them, No keeps the data file's table; either way the copy is gone. A copy of
+// any other length is never offered: it is set aside byte for byte and the
+// data file's table stays.
+#include "fuzz/fuzz.h"
+
+#include "comun/globales.h"
+#include "platform/pm/pmauto.h"
+#include "store/ficha.h"
+#include "store/temporal.h"
+
+#include <algorithm>
+#include <cstring>
+
+// The data file of the start: two records.
+static std::string Datos()
+{
+    tFicha f[2]{};
+    std::strcpy(f[0].Nom, "Ana");
+    std::strcpy(f[0].Ape, "Sur");
+    f[0].FDia = 5;
+    f[0].FMes = 3;
+    f[0].FAnio = 1960;
+    std::strcpy(f[1].Nom, "Luis");
+    f[1].FDia = 1;
+    f[1].FMes = 11;
+    f[1].FAnio = 1986;
+    return std::string(reinterpret_cast<const char*>(f), sizeof f);
+}
+
+static const char Apartada[] = "Festin.TMP.dañada";
+
+static void Revisar(const std::uint8_t* datos, std::size_t n, ULONG respuesta)
+{
+    EscribirArchivo("Festin.TMP", datos, n);
+    BorrarArchivo(Apartada);
+    Apuntar();
+    AbrirArchivo();
+    Modificado = 0;
+    const std::string delArchivo = BytesTabla();
+
+    std::string texto;
+    ULONG estilo = 0;
+    PmAutoIniciar(2000);
+    PmAutoCuandoAbra([&texto, &estilo, respuesta](HWND caja) {
+        texto = PmAutoCajaTexto(caja);
+        estilo = PmAutoCajaEstilo(caja);
+        PmAutoResponderCaja(caja, (estilo & MB_YESNO) == MB_YESNO ? respuesta : MBID_OK);
+    });
+    RevisarTmp();
+    PmAutoEsperarPasos(0);
+
+    Comprobar(!texto.empty(), "the check shows a box");
+    const bool entera = n >= 38 && (n - 38) % sizeof(tFicha) == 0;
+    Comprobar(!ExisteArchivo("Festin.TMP"), "the copy is gone after the check");
+    Comprobar(Terminado(NombArch, sizeof NombArch) && Terminado(Extension, sizeof Extension),
+              "the name fields end inside them");
+    if (entera && respuesta == MBID_YES) {
+        std::size_t fichas = std::min<std::size_t>((n - 38) / sizeof(tFicha), MAXFICHAS);
+        Comprobar(Regs + 1 == static_cast<int>(fichas), "Yes takes as many records as the copy holds");
+        Comprobar(BytesTabla() == std::string(reinterpret_cast<const char*>(datos) + 38, fichas * sizeof(tFicha)),
+                  "Yes takes the copy's records");
+        Comprobar(std::strncmp(NombArch, reinterpret_cast<const char*>(datos), 32) == 0
+                      && std::strncmp(Extension, reinterpret_cast<const char*>(datos) + 33, 4) == 0,
+                  "Yes takes the copy's name");
+        Comprobar(Modificado == 1, "the recovered table is unsaved");
+    } else {
+        Comprobar(BytesTabla() == delArchivo && Modificado == 0 && std::strcmp(NombArch, "Festin") == 0,
+                  "the data file's table stays");
+    }
+    Comprobar(entera == (texto.find("no finalizó adecuadamente") != std::string::npos),
+              "only a copy of a table's length is offered");
+    if (!entera) {
+        Comprobar(LeerArchivo(Apartada) == std::string(reinterpret_cast<const char*>(datos), n),
+                  "a damaged copy is set aside byte for byte");
+    }
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n)
+{
+    Corrida corrida;
+    static const std::string datosDelArchivo = Datos();
+    EscribirArchivo("Festin.AGD", datosDelArchivo.data(), datosDelArchivo.size());
+    Revisar(datos, n, MBID_YES);
+    Revisar(datos, n, MBID_NO);
+    return 0;
+}
