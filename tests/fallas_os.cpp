@@ -198,8 +198,12 @@ void CaerEnPaso(int n, bool aMedias)
         .renombrar = PasoQueCae<&T::renombrar, 'r'>::Llamar,
         .cambiarDirectorio = HastaLaCaida<&T::cambiarDirectorio>::Llamar,
         .directorioActual = HastaLaCaida<&T::directorioActual>::Llamar,
+        .crearDirectorio = PasoQueCae<&T::crearDirectorio, 'd'>::Llamar,
         .reloj = HastaLaCaida<&T::reloj>::Llamar,
         .horaLocal = HastaLaCaida<&T::horaLocal>::Llamar,
+        .variableEntorno = HastaLaCaida<&T::variableEntorno>::Llamar,
+        .usuarioActual = Host().usuarioActual,   // cannot fail
+        .cuentaDeUsuario = HastaLaCaida<&T::cuentaDeUsuario>::Llamar,
     };
 }
 

@@ -23,15 +23,15 @@ void FallarProximas(FallaOs falla, int veces);
 void RestaurarLlamadas();
 
 // The steps that change what is on the disk: opening a file for writing,
-// each write, flush, change of permissions, rename and deletion. From the
-// call of CaerEnPaso(n) on, the n-th such step (counting from 1) and every
-// host call after it fail with EIO, as if the process had died there; with
-// aMedias a write at that step first writes half of its bytes, as a write
-// cut off by a power failure may.
+// each write, flush, change of permissions, rename, deletion and new
+// directory. From the call of CaerEnPaso(n) on, the n-th such step (counting
+// from 1) and every host call after it fail with EIO, as if the process had
+// died there; with aMedias a write at that step first writes half of its
+// bytes, as a write cut off by a power failure may.
 void CaerEnPaso(int n, bool aMedias);
 // The steps counted since the last CaerEnPaso or RestaurarLlamadas, one
 // letter each: 'a' open for writing, 'e' write, 's' flush, 'm' change of
-// permissions, 'r' rename, 'b' deletion.
+// permissions, 'r' rename, 'b' deletion, 'd' new directory.
 const std::string& Pasos();
 // True once the staged crash has happened.
 bool Caido();

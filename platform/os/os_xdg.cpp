@@ -5,6 +5,7 @@
 #include "platform/os/os_interno.h"
 
 #include <cerrno>
+#include <unistd.h>
 
 // Contract: see os_interno.h.
 std::string OsBaseXdg(const char* variable, const char* porOmision)
