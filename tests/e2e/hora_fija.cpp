@@ -1,25 +1,34 @@
-// Preloaded into the program by the end-to-end tests where libfaketime cannot
-// be (it deadlocks against AddressSanitizer's start-up): time() answers the
-// moment given in ZEVIZOVOZI_HORA (seconds since the epoch) plus the time
-// run since the program started. Only the program's date comes from time();
-// everything else keeps the real clock.
+// Preloaded into the programs by the end-to-end tests of a sanitizer build,
+// where libfaketime cannot be (it deadlocks against AddressSanitizer's
+// start-up). It takes libfaketime's FAKETIME="@YYYY-MM-DD HH:MM:SS" and
+// fixes time() alone: that local moment plus the time run since the first
+// call. Only the programs' date comes from time(); every other clock is real.
 #include <cstdlib>
 #include <ctime>
 
 extern "C" std::time_t time(std::time_t* t)
 {
-    static const char* hora = std::getenv("ZEVIZOVOZI_HORA");
-    static timespec inicio{};
-    if (inicio.tv_sec == 0)
-        clock_gettime(CLOCK_MONOTONIC, &inicio);
+    static std::time_t base = [] {
+        const char* fecha = std::getenv("FAKETIME");
+        std::tm local{};
+        if (fecha == nullptr || fecha[0] != '@' || strptime(fecha + 1, "%Y-%m-%d %H:%M:%S", &local) == nullptr)
+            return static_cast<std::time_t>(-1);
+        local.tm_isdst = -1;
+        return std::mktime(&local);
+    }();
+    static timespec inicio = [] {
+        timespec ahora{};
+        clock_gettime(CLOCK_MONOTONIC, &ahora);
+        return ahora;
+    }();
     timespec ahora{};
-    clock_gettime(CLOCK_MONOTONIC, &ahora);
-    std::time_t r = hora != nullptr ? static_cast<std::time_t>(std::atoll(hora)) + (ahora.tv_sec - inicio.tv_sec)
-                                    : static_cast<std::time_t>(-1);
-    if (hora == nullptr) {
-        timespec real{};
-        clock_gettime(CLOCK_REALTIME, &real);
-        r = real.tv_sec;
+    std::time_t r = 0;
+    if (base == static_cast<std::time_t>(-1)) {
+        clock_gettime(CLOCK_REALTIME, &ahora);
+        r = ahora.tv_sec;
+    } else {
+        clock_gettime(CLOCK_MONOTONIC, &ahora);
+        r = base + (ahora.tv_sec - inicio.tv_sec);
     }
     if (t != nullptr)
         *t = r;

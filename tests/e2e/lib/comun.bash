@@ -79,8 +79,10 @@ preparar() {
   esac
   [ -n "$programa" ] && [ -x "$programa" ] || falla "usage: bash $(basename "$0") <path to Festin> (got '$programa')"
   [ -x "$PYTHON" ] || falla "$PYTHON is not there"
-  FAKETIME_LIB=$(ls /usr/lib/*/faketime/libfaketime.so.1 /usr/lib/faketime/libfaketime.so.1 2>/dev/null | head -n 1)
-  [ -n "$FAKETIME_LIB" ] || [ -n "${ZEVIZOVOZI_HORA_FIJA:-}" ] || falla "libfaketime is not installed"
+  # A sanitizer build names in ZEVIZOVOZI_HORA_FIJA a library that stands in
+  # for libfaketime, which deadlocks against AddressSanitizer.
+  FAKETIME_LIB=${ZEVIZOVOZI_HORA_FIJA:-$(ls /usr/lib/*/faketime/libfaketime.so.1 /usr/lib/faketime/libfaketime.so.1 2>/dev/null | head -n 1)}
+  [ -n "$FAKETIME_LIB" ] || falla "libfaketime is not installed"
 
   DIR=$(mktemp -d "${TMPDIR:-/tmp}/zevizovozi-e2e-XXXXXX")
   trap limpiar EXIT
@@ -131,18 +133,13 @@ limpiar() {
 # being <date> ("YYYY-MM-DD HH:MM:SS"; "" for the real date). PROG_PID is the
 # program's own process: libfaketime is preloaded directly, because the
 # faketime command would run the program as its child, out of reach of kill.
-# A sanitizer build, with which libfaketime deadlocks, names in
-# ZEVIZOVOZI_HORA_FIJA a small library that fixes time() alone instead.
 # Its output goes to $DIR/salida.log.
 arrancar() {
   fuera_de_subshell arrancar
   local fecha=$1
   shift
   [ -z "$PROG_PID" ] || falla "arrancar: the program started before is still running"
-  if [ -n "$fecha" ] && [ -n "${ZEVIZOVOZI_HORA_FIJA:-}" ]; then
-    (cd "$DIR" && LD_PRELOAD="$ZEVIZOVOZI_HORA_FIJA" ZEVIZOVOZI_HORA=$(date -d "$fecha" +%s) \
-      exec ./Festin "$@") >>"$DIR/salida.log" 2>&1 &
-  elif [ -n "$fecha" ]; then
+  if [ -n "$fecha" ]; then
     (cd "$DIR" && LD_PRELOAD="$FAKETIME_LIB" FAKETIME="@$fecha" FAKETIME_DONT_FAKE_MONOTONIC=1 \
       exec ./Festin "$@") >>"$DIR/salida.log" 2>&1 &
   else
