@@ -146,11 +146,19 @@ TEST_F(PmArchivo, DatesAreInTheUsersFormatAndNoColumnIsCut)
         }
         QStyleOptionViewItem opcion;
         opcion.initFrom(vista);
+        fila.clear();
+        faltan.clear();
         for (int c = 0; raiz.isValid() && c < vista->model()->columnCount(raiz); c++) {
             QModelIndex celda = vista->model()->index(0, c, raiz);
             fila << celda.data().toString();
             if (vista->header()->sectionSize(c) < vista->itemDelegate()->sizeHint(opcion, celda).width())
                 faltan << c;
+        }
+        // The header fits its sections to their contents in a later layout
+        // pass, which a slow (sanitized) run reaches after the rows are in.
+        if (!faltan.isEmpty() && ++vueltas < 300) {
+            PmAutoEnReposo(mirar);
+            return;
         }
         PmAutoResponderArchivo(d, nullptr);
     };
