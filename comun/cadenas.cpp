@@ -1,14 +1,13 @@
 // Bounded copying and appending; see cadenas.h.
 #include "comun/cadenas.h"
 
+#include <algorithm>
 #include <cstring>
 
 std::size_t LargoCampo(const char* campo, std::size_t max)
 {
-    std::size_t n = 0;
-    while (n < max && campo[n] != '\0')
-        n++;
-    return n;
+    const void* fin = std::memchr(campo, '\0', max);
+    return fin != nullptr ? static_cast<std::size_t>(static_cast<const char*>(fin) - campo) : max;
 }
 
 bool AgregarParte(char* destino, std::size_t tam, const char* fuente, std::size_t n)
@@ -16,11 +15,11 @@ bool AgregarParte(char* destino, std::size_t tam, const char* fuente, std::size_
     if (tam == 0)
         return false;
     std::size_t largo = LargoCampo(destino, tam - 1);
-    std::size_t i = 0;
-    while (i < n && fuente[i] != '\0' && largo + 1 < tam)
-        destino[largo++] = fuente[i++];
-    destino[largo] = '\0';
-    return i == n || fuente[i] == '\0';
+    std::size_t pedido = LargoCampo(fuente, n);
+    std::size_t cabe = std::min(pedido, tam - 1 - largo);
+    std::memcpy(destino + largo, fuente, cabe);
+    destino[largo + cabe] = '\0';
+    return cabe == pedido;
 }
 
 bool AgregarTexto(char* destino, std::size_t tam, const char* fuente)

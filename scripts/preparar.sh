@@ -12,9 +12,9 @@ fi
 
 paquetes=(
   build-essential cmake pkg-config clang-14 libclang-rt-14-dev clang-format-14 git
-  qt6-base-dev qt6-translations-l10n libxcb1-dev fonts-dejavu-core libical-dev
-  libgtest-dev libgmock-dev googletest
-  xvfb xdotool faketime x11-utils
+  qt6-base-dev qt6-translations-l10n libxcb1-dev libxcb-randr0-dev fonts-dejavu-core libical-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  xvfb xdotool faketime x11-utils strace
   at-spi2-core python3-pyatspi dbus dbus-x11
   # screenshots of a failing end-to-end run; the desktop's own (dark) theme
   imagemagick qt6-gtk-platformtheme

@@ -1,6 +1,7 @@
 // Binary files by bare name in the current directory, files written anew
 // through links, and host calls that fail under them.
 #include "platform/os/os.h"
+#include "platform/os/os_interno.h"
 #include "tests/apoyo_datos.h"
 #include "tests/fallas_os.h"
 
@@ -209,4 +210,36 @@ TEST_F(OsArchivos, UnRenombreCuyoDirectorioNoSeVuelcaFalla)
     FallarProximas(FALLA_RENOMBRAR, 3);
     RestaurarLlamadas();
     EXPECT_TRUE(OsRenombrar("D", "C"));
+}
+
+namespace {
+
+int Sincronizados = 0;
+
+int ContarSincronizar(int fd)
+{
+    Sincronizados++;
+    return fsync(fd);
+}
+
+}   // namespace
+
+// Only what was written is flushed on closing: a file that was only read has
+// nothing to put on the disk, and every start reads the data file.
+TEST_F(OsArchivos, SoloSeSincronizaLoQueSeEscribio)
+{
+    int (*original)(int) = OsLlamadas.sincronizar;
+    OsLlamadas.sincronizar = ContarSincronizar;
+    Sincronizados = 0;
+    ASSERT_TRUE(EscribirOs("A.AGD", "datos"));
+    EXPECT_EQ(Sincronizados, 1);
+    OsArchivo* a = OsAbrirLectura("A.AGD");
+    ASSERT_NE(a, nullptr);
+    char buf[8];
+    EXPECT_EQ(OsLeer(a, buf, sizeof buf), 5u);
+    OsFallarProximas(OS_CERRAR, 1);   // a fault of the flush cannot touch a read
+    EXPECT_TRUE(OsCerrar(a));
+    EXPECT_EQ(Sincronizados, 1);
+    OsSinFallos();
+    OsLlamadas.sincronizar = original;
 }

@@ -1,10 +1,12 @@
-// Start and stop: the QApplication, made on the first call that needs it (the
-// program reads the screen size before main) and never destroyed; the anchor
-// block and queue calls; the screen size; where resources are found.
+// Start and stop: the QApplication, made on the first call that needs it
+// (something must reach the screen, or a size only Qt knows is asked) and
+// never destroyed; the anchor block and queue calls, which need no Qt; the
+// screen size; where resources are found.
 #include "platform/pm/accesible.h"
 #include "platform/pm/interno.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
@@ -63,24 +65,41 @@ void PmAsegurarQt()
         QApplication::installTranslator(&traduccion);
     PmInstalarAdaptador();
     PmInstalarAccesibilidad();
+    if (const ICONO_RC* icono = PmIconoRecurso(NULLHANDLE, 1))
+        QApplication::setWindowIcon(PmIcono(icono));
+    PmMedidasArrancadas();
+}
+
+void PmPantallaQt(LONG* cx, LONG* cy)
+{
+    QScreen* s = QGuiApplication::primaryScreen();
+    *cx = s != nullptr ? s->geometry().width() : 640;
+    *cy = s != nullptr ? s->geometry().height() : 480;
+}
+
+void PmBaseQt(LONG* cx, LONG* cy)
+{
+    QFontMetrics fm(QApplication::font());
+    *cx = fm.averageCharWidth();
+    *cy = fm.height();
 }
 
 LONG PmAnchoPantalla()
 {
-    PmAsegurarQt();
     if (PantallaFijada().cx > 0)
         return PantallaFijada().cx;
-    QScreen* s = QGuiApplication::primaryScreen();
-    return s != nullptr ? s->geometry().width() : 640;
+    LONG x, y;
+    PmMedidasPantalla(&x, &y);
+    return x;
 }
 
 LONG PmAltoPantalla()
 {
-    PmAsegurarQt();
     if (PantallaFijada().cy > 0)
         return PantallaFijada().cy;
-    QScreen* s = QGuiApplication::primaryScreen();
-    return s != nullptr ? s->geometry().height() : 480;
+    LONG x, y;
+    PmMedidasPantalla(&x, &y);
+    return y;
 }
 
 void PmFijarPantalla(LONG cx, LONG cy)
@@ -141,9 +160,6 @@ const ICONO_RC* PmIconoRecurso(HMODULE modulo, ULONG id)
 HAB PmInitialize(ULONG, const RECURSOS_RC* programa)
 {
     PmRegistrarPrograma(programa);
-    PmAsegurarQt();
-    if (const ICONO_RC* icono = PmIconoRecurso(NULLHANDLE, 1))
-        QApplication::setWindowIcon(PmIcono(icono));
     return 1;
 }
 
@@ -159,7 +175,6 @@ BOOL WinTerminate(HAB)
 
 HMQ WinCreateMsgQueue(HAB, LONG)
 {
-    PmAsegurarQt();
     return 1;
 }
 

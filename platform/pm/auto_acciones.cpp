@@ -16,9 +16,13 @@
 
 namespace {
 
+// A control a test acts on has its widgets, as if its window had been shown.
 Ventana* Control(HWND dlg, ULONG id, PmTipo tipo)
 {
-    Ventana* v = PmVentana(WinWindowFromID(dlg, id));
+    HWND h = WinWindowFromID(dlg, id);
+    if (Ventana* v = PmVentana(h))
+        PmRealizar(v);
+    Ventana* v = PmVentana(h);
     return v != nullptr && v->tipo == tipo && v->widget ? v : nullptr;
 }
 
@@ -205,6 +209,8 @@ bool PmAutoResponderArchivo(HWND dlg, const char* rutaHost)
 
 bool PmAutoCerrarVentana(HWND frame)
 {
+    if (Ventana* v = PmVentana(frame))
+        PmRealizar(v);
     Ventana* v = PmVentana(frame);
     if (v == nullptr || !v->widget || !v->widget->isWindow())
         return false;

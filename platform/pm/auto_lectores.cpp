@@ -27,6 +27,17 @@ QString SinMnemonico(QString s)
     return s;
 }
 
+// A window a test looks into has its widgets, as if it had been shown.
+Ventana* Realizada(HWND hwnd)
+{
+    Ventana* v = PmVentana(hwnd);
+    if (v == nullptr)
+        return nullptr;
+    PmRealizar(v);
+    v = PmVentana(hwnd);
+    return v != nullptr && v->widget ? v : nullptr;
+}
+
 } // namespace
 
 std::string PmAutoUtf8(const char* cp850)
@@ -46,9 +57,7 @@ std::string PmAutoTitulo(HWND hwnd)
         return "";
     if (v->tipo == PM_CAJA)
         return Utf8(PmDe850(v->tituloCaja));
-    bool hay = false;
-    QString actual = v->widget ? PmTextoDeWidget(v, &hay) : QString();
-    return hay ? Utf8(actual) : Utf8(PmDe850(v->texto));
+    return Utf8(PmDe850(PmTextoActual(v)));
 }
 
 std::string PmAutoTextoItem(HWND dlg, ULONG id)
@@ -59,8 +68,8 @@ std::string PmAutoTextoItem(HWND dlg, ULONG id)
 std::vector<std::string> PmAutoItems(HWND lista)
 {
     std::vector<std::string> r;
-    Ventana* v = PmVentana(lista);
-    if (v == nullptr || v->tipo != PM_LISTA || !v->widget)
+    Ventana* v = Realizada(lista);
+    if (v == nullptr || v->tipo != PM_LISTA)
         return r;
     auto* l = static_cast<QListWidget*>(v->widget.data());
     for (int i = 0; i < l->count(); i++)
@@ -71,9 +80,9 @@ std::vector<std::string> PmAutoItems(HWND lista)
 LONG PmAutoValorSpin(HWND spin)
 {
     Ventana* v = PmVentana(spin);
-    if (v == nullptr || v->tipo != PM_SPIN || !v->widget)
+    if (v == nullptr || v->tipo != PM_SPIN)
         return 0;
-    return static_cast<QSpinBox*>(v->widget.data())->value();
+    return v->widget ? static_cast<QSpinBox*>(v->widget.data())->value() : v->valor;
 }
 
 HWND PmAutoFoco()
@@ -101,14 +110,14 @@ ULONG PmAutoIdVentana(HWND hwnd)
 
 std::string PmAutoNombreAccesible(HWND hwnd)
 {
-    Ventana* v = PmVentana(hwnd);
+    Ventana* v = Realizada(hwnd);
     QAccessibleInterface* i = v != nullptr ? QAccessible::queryAccessibleInterface(v->widget.data()) : nullptr;
     return i != nullptr ? Utf8(i->text(QAccessible::Name)) : "";
 }
 
 std::string PmAutoTeclaAccesible(HWND hwnd)
 {
-    Ventana* v = PmVentana(hwnd);
+    Ventana* v = Realizada(hwnd);
     QAccessibleInterface* i = v != nullptr ? QAccessible::queryAccessibleInterface(v->widget.data()) : nullptr;
     QAccessibleActionInterface* a = i != nullptr ? i->actionInterface() : nullptr;
     if (a == nullptr || a->actionNames().isEmpty())
@@ -136,8 +145,8 @@ bool PmAutoEnListaVentanas(HWND frame)
 
 bool PmAutoTieneScrollHorizontal(HWND lista)
 {
-    Ventana* v = PmVentana(lista);
-    if (v == nullptr || v->tipo != PM_LISTA || !v->widget)
+    Ventana* v = Realizada(lista);
+    if (v == nullptr || v->tipo != PM_LISTA)
         return false;
     auto* l = static_cast<QListWidget*>(v->widget.data());
     // The view lays its items out later; have it done now.
@@ -164,8 +173,8 @@ std::vector<HWND> PmAutoVentanasAbiertas()
 std::vector<std::string> PmAutoMenu(HWND frame)
 {
     std::vector<std::string> r;
-    Ventana* v = PmVentana(frame);
-    QMenuBar* barra = v != nullptr && v->widget ? v->widget->findChild<QMenuBar*>() : nullptr;
+    Ventana* v = Realizada(frame);
+    QMenuBar* barra = v != nullptr ? v->widget->findChild<QMenuBar*>() : nullptr;
     if (barra == nullptr)
         return r;
     // An item's key is shown after its text, as "\t" separates them in the menu's own text.
@@ -187,8 +196,8 @@ std::vector<std::string> PmAutoMenu(HWND frame)
 
 bool PmAutoGeometriaQt(HWND hwnd, LONG* x, LONG* y, LONG* cx, LONG* cy)
 {
-    Ventana* v = PmVentana(hwnd);
-    if (v == nullptr || !v->widget)
+    Ventana* v = Realizada(hwnd);
+    if (v == nullptr)
         return false;
     QRect g = v->widget->geometry();
     *x = g.x();

@@ -20,6 +20,8 @@ void PmAutoUsarPaleta(ULONG fondo)
 PmAutoTinta PmAutoMedirTexto(HWND control)
 {
     PmAutoTinta r;
+    if (Ventana* v = PmVentana(control))
+        PmRealizar(v);
     Ventana* v = PmVentana(control);
     if (v == nullptr || !v->widget || v->padre == HWND_DESKTOP)
         return r;

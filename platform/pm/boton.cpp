@@ -31,7 +31,7 @@ void PmBotonTexto(Ventana* v)
 
 bool PmEsBotonPulsable(Ventana* v)
 {
-    return v != nullptr && v->tipo == PM_BOTON && v->widget && v->widget->isEnabled();
+    return v != nullptr && v->tipo == PM_BOTON && !(v->estilo & WS_DISABLED);
 }
 
 MRESULT PmPasarAlDueno(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)

@@ -1,13 +1,12 @@
 // Dialogs from templates: WinLoadDlg builds the frame and its items (dialog
 // units become pixels in one function), gives the first focus and sends
-// WM_INITDLG; WinProcessDlg runs the modal loop until WinDismissDlg; the
-// default dialog procedure dismisses on commands and answers the dialog keys
-// (Esc, Enter, arrows among the buttons, a button's letter).
+// WM_INITDLG, all in the window table: the widgets follow when the dialog is
+// shown. WinProcessDlg runs the modal loop until WinDismissDlg; the default
+// dialog procedure dismisses on commands and answers the dialog keys (Esc,
+// Enter, arrows among the buttons, a button's letter).
 #include "platform/pm/accesible.h"
 #include "platform/pm/interno.h"
 
-#include <QApplication>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -27,11 +26,6 @@ void UnidadesAPixeles(const DLGITEM_RC& it, LONG* x, LONG* y, LONG* cx, LONG* cy
     *cy = it.cy * by / 8;
 }
 
-bool TabStop(const Ventana* v)
-{
-    return (v->estilo & WS_TABSTOP) && v->widget && v->widget->isEnabled() && !(v->widget->isHidden());
-}
-
 // The first control that takes the focus: the first tab stop that is not a
 // push button, else the default button, else the first tab stop.
 HWND PrimerFoco(HWND dlg)
@@ -41,7 +35,7 @@ HWND PrimerFoco(HWND dlg)
         Ventana* c = PmVentana(h);
         if (c->tipo == PM_BOTON && (c->estilo & BS_DEFAULT) && defecto == 0)
             defecto = h;
-        if (!TabStop(c))
+        if (!PmEsTabStop(c))
             continue;
         if (primero == 0)
             primero = h;
@@ -64,9 +58,8 @@ void EnlazarMnemonicos(const std::vector<HWND>& hijos)
         if (!EsEtiqueta(l) || !(l->estilo & DT_MNEMONIC) || l->texto.find('~') == std::string::npos)
             continue;
         for (std::size_t j = i + 1; j < hijos.size(); j++)
-            if (Ventana* c = PmVentana(hijos[j]); TabStop(c)) {
-                static_cast<QLabel*>(l->widget.data())->setBuddy(c->widget);
-                PmEstaticoTexto(l);
+            if (Ventana* c = PmVentana(hijos[j]); PmEsTabStop(c)) {
+                l->companero = c->hwnd;
                 break;
             }
     }
@@ -89,8 +82,13 @@ HWND BotonPorDefecto(HWND dlg)
 
 void Pulsar(HWND boton)
 {
-    if (Ventana* b = PmVentana(boton); PmEsBotonPulsable(b))
+    Ventana* b = PmVentana(boton);
+    if (!PmEsBotonPulsable(b))
+        return;
+    if (b->widget)
         static_cast<QPushButton*>(b->widget.data())->click();
+    else
+        WinPostMsg(b->dueno, WM_COMMAND, MPFROMSHORT(b->id), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
 }
 
 // The arrows move the focus among the dialog's tab stops, in template order.
@@ -98,7 +96,7 @@ void MoverFoco(HWND dlg, HWND foco, bool adelante)
 {
     std::vector<HWND> paradas;
     for (HWND h : PmHijos(dlg))
-        if (TabStop(PmVentana(h)))
+        if (PmEsTabStop(PmVentana(h)))
             paradas.push_back(h);
     for (std::size_t i = 0; i < paradas.size(); i++)
         if (paradas[i] == foco) {
@@ -153,18 +151,33 @@ MRESULT TeclaDeDialogo(HWND dlg, MPARAM mp1, MPARAM mp2)
 
 } // namespace
 
-void PmBaseDialogo(LONG* cx, LONG* cy)
+bool PmEsTabStop(const Ventana* v)
 {
-    PmAsegurarQt();
-    QFontMetrics fm(QApplication::font());
-    *cx = fm.averageCharWidth();
-    *cy = fm.height();
+    return (v->estilo & WS_TABSTOP) && !(v->estilo & WS_DISABLED) && (v->estilo & WS_VISIBLE);
+}
+
+QWidget* PmCrearDialogo(Ventana* d)
+{
+    auto* w = new VentanaPm(nullptr, PmBanderasMarco(d->controles, true));
+    w->setWindowModality(Qt::ApplicationModal);
+    w->setWindowTitle(PmDe850(d->texto));
+    w->setAccessibleName(PmTextoSinMarca(d->texto));
+    return w;
+}
+
+void PmAplicarEtiquetas(Ventana* v)
+{
+    if (v == nullptr || !v->widget || v->tipo != PM_ESTATICO)
+        return;
+    if (Ventana* c = PmVentana(v->companero); c != nullptr && c->widget) {
+        static_cast<QLabel*>(v->widget.data())->setBuddy(c->widget);
+        PmEstaticoTexto(v);
+    }
 }
 
 HWND PmLoadDlg(const RECURSOS_RC* programa, HWND, HWND dueno, PFNWP proc, HMODULE modulo, ULONG id, void* datos)
 {
     PmRegistrarPrograma(programa);
-    PmAsegurarQt();
     const DLGTEMPLATE_RC* t = PmPlantilla(modulo, id);
     if (t == nullptr || t->cantidad < 1 || t->items == nullptr)
         return NULLHANDLE;
@@ -183,17 +196,10 @@ HWND PmLoadDlg(const RECURSOS_RC* programa, HWND, HWND dueno, PFNWP proc, HMODUL
     d->modulo = modulo;
     d->colorFrente = marco.colorFrente;
     d->fuente = marco.fuente != nullptr ? marco.fuente : "";
+    d->orden = PmOrdenArriba();
     UnidadesAPixeles(marco, &d->x, &d->y, &d->cx, &d->cy);
     d->cxAvisado = d->cx;
     d->cyAvisado = d->cy;
-
-    auto* w = new VentanaPm(nullptr, PmBanderasMarco(marco.controles, true));
-    w->setWindowModality(Qt::ApplicationModal);
-    w->setWindowTitle(PmDe850(d->texto));
-    w->setAccessibleName(PmTextoSinMarca(d->texto));
-    PmAsociarWidget(d, w);
-    PmAplicarPresentacion(d);
-    PmAplicarGeometria(d);
 
     for (int i = 1; i < t->cantidad; i++) {
         const DLGITEM_RC& it = t->items[i];
@@ -209,6 +215,8 @@ HWND PmLoadDlg(const RECURSOS_RC* programa, HWND, HWND dueno, PFNWP proc, HMODUL
     }
     std::vector<HWND> hijos = PmHijos(dlg);
     EnlazarMnemonicos(hijos);
+    for (HWND h : hijos)
+        PmAplicarEtiquetas(PmVentana(h));
     PmNombrarHijos(dlg);
     HWND foco = PrimerFoco(dlg);
     if (foco != 0)

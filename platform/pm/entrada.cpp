@@ -1,7 +1,8 @@
 // Entry fields (WC_ENTRYFIELD) over QLineEdit: at most 32 characters unless
 // EM_SETTEXTLIMIT says otherwise, and only characters that code page 850 can
 // hold, so whatever is typed can be read back into the program's buffers.
-// ES_MARGIN draws a frame.
+// ES_MARGIN draws a frame. Until it is realised the entry keeps the text and
+// the limit.
 #include "platform/pm/interno.h"
 
 #include <QLineEdit>
@@ -24,7 +25,7 @@ public:
 QWidget* PmCrearEntrada(Ventana* v, QWidget* padre)
 {
     auto* e = new QLineEdit(padre);
-    e->setMaxLength(32);
+    e->setMaxLength(v->limite);
     e->setValidator(new Validador850(e));
     e->setFrame((v->estilo & ES_MARGIN) != 0);
     e->setFocusPolicy((v->estilo & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
@@ -32,14 +33,26 @@ QWidget* PmCrearEntrada(Ventana* v, QWidget* padre)
     return e;
 }
 
+void PmCortarEntrada(Ventana* v)
+{
+    // As QLineEdit does with a text longer than its limit; each code page
+    // 850 byte is one character.
+    if (v->texto.size() > static_cast<std::size_t>(v->limite))
+        v->texto.resize(static_cast<std::size_t>(v->limite));
+}
+
 MRESULT EntradaProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {
     Ventana* v = PmVentana(hwnd);
-    if (v == nullptr || !v->widget)
+    if (v == nullptr)
         return MRFROMLONG(0);
     switch (msg) {
     case EM_SETTEXTLIMIT:
-        static_cast<QLineEdit*>(v->widget.data())->setMaxLength(SHORT1FROMMP(mp1));
+        v->limite = SHORT1FROMMP(mp1);
+        if (v->widget)
+            static_cast<QLineEdit*>(v->widget.data())->setMaxLength(v->limite);
+        else
+            PmCortarEntrada(v);
         return MRFROMLONG(TRUE);
     case WM_CHAR:
         return PmPasarAlDueno(hwnd, msg, mp1, mp2);

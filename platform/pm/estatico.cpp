@@ -70,7 +70,6 @@ QWidget* PmCrearEstatico(Ventana* v, QWidget* padre)
     }
     }
     v->widget = w;
-    v->valor = Clase(v) == SS_TEXT && v->texto.empty();
     w->setFocusPolicy(Qt::NoFocus);
     PmEstaticoTexto(v);
     PmEstaticoColor(v);

@@ -5,7 +5,8 @@
 // (mp1 a LONG* that receives it) reads it even outside the limits, so the
 // program's own checks see what was typed; it answers TRUE when the value
 // lies within them. An empty text reads as the value shown before. The text a
-// spin button is created with is never shown: it is its caption.
+// spin button is created with is never shown: it is its caption. Until it is
+// realised the entry keeps the limits and the value (0 to 99 and 0 at first).
 // SPBS_JUSTRIGHT aligns the number right; SPBS_FASTSPIN speeds up a held key.
 #include "platform/pm/interno.h"
 
@@ -62,25 +63,47 @@ QWidget* PmCrearSpin(Ventana* v, QWidget* padre)
     s->setAccelerated((v->estilo & SPBS_FASTSPIN) != 0);
     s->setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
     s->FijarLimites(0, 99);
-    v->rotulo = v->texto;
     return s;
+}
+
+void PmGiratorioAlWidget(Ventana* v)
+{
+    auto* s = static_cast<GiroPm*>(v->widget.data());
+    s->FijarLimites(v->giroInferior, v->giroSuperior);
+    s->FijarValor(v->giroValor);
 }
 
 MRESULT SpinProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {
     Ventana* v = PmVentana(hwnd);
-    if (v == nullptr || !v->widget)
+    if (v == nullptr)
         return MRFROMLONG(0);
     auto* s = static_cast<GiroPm*>(v->widget.data());
     switch (msg) {
-    case SPBM_SETLIMITS: s->FijarLimites(LONGFROMMP(mp2), LONGFROMMP(mp1)); return MRFROMLONG(TRUE);
-    case SPBM_SETCURRENTVALUE: s->FijarValor(LONGFROMMP(mp1)); return MRFROMLONG(TRUE);
+    case SPBM_SETLIMITS:
+        v->giroInferior = std::min(LONGFROMMP(mp2), LONGFROMMP(mp1));
+        v->giroSuperior = std::max(LONGFROMMP(mp2), LONGFROMMP(mp1));
+        if (s != nullptr) {
+            s->FijarLimites(v->giroInferior, v->giroSuperior);
+            v->giroValor = s->value();
+        } else {
+            v->giroValor = std::clamp(v->giroValor, v->giroInferior, v->giroSuperior);
+        }
+        return MRFROMLONG(TRUE);
+    case SPBM_SETCURRENTVALUE:
+        v->giroValor = std::clamp(LONGFROMMP(mp1), v->giroInferior, v->giroSuperior);
+        if (s != nullptr)
+            s->FijarValor(v->giroValor);
+        return MRFROMLONG(TRUE);
     case SPBM_QUERYVALUE: {
-        if (SHORT2FROMMP(mp2) != SPBQ_DONOTUPDATE)
-            s->interpretText();   // takes what was typed, as typed
+        if (s != nullptr) {
+            if (SHORT2FROMMP(mp2) != SPBQ_DONOTUPDATE)
+                s->interpretText();   // takes what was typed, as typed
+            v->giroValor = s->value();
+        }
         if (LONG* valor = static_cast<LONG*>(PVOIDFROMMP(mp1)))
-            *valor = s->value();
-        return MRFROMLONG(s->value() >= s->inferior && s->value() <= s->superior);
+            *valor = v->giroValor;
+        return MRFROMLONG(v->giroValor >= v->giroInferior && v->giroValor <= v->giroSuperior);
     }
     case WM_CHAR: return PmPasarAlDueno(hwnd, msg, mp1, mp2);
     default: return MRFROMLONG(0);

@@ -24,6 +24,10 @@ class QPainter;
 class QPalette;
 
 // ------------------------------------------------------------ window table
+// An entry holds everything its window is, so that its Qt widget can be built
+// from it whenever the window must first reach the screen (realised): until
+// then no widget, and no toolkit, is needed. Once realised, every change goes
+// to both.
 enum PmTipo {
     PM_MARCO,     // a top-level frame: standard frame or dialog
     PM_CLIENTE,   // a window of a registered class
@@ -34,6 +38,14 @@ enum PmTipo {
     PM_SPIN,
     PM_CAJA,      // a message box while it is open
     PM_ARCHIVO,   // the file dialog while it is open
+};
+
+// A change to a list box's items that its widget has not taken yet (its
+// updates are off): an insertion of texto at indice, or a deletion there.
+struct PmCambioLista {
+    bool insertar;
+    int indice;
+    std::string texto;
 };
 
 struct Ventana {
@@ -51,7 +63,9 @@ struct Ventana {
     ULONG controles = 0;         // FCF_* of a frame
     bool dialogo = false;        // a frame built from a template
     HWND cliente = 0;            // a standard frame's client
-    int altoMenu = 0;            // a standard frame's menu bar, inside cy
+    int altoMenu = 0;            // a standard frame's menu bar, inside cy; -1 until it is built
+    const MENU_RC* menu = nullptr;   // a standard frame's menu bar and icon
+    const ICONO_RC* icono = nullptr;
     const ACCELTABLE_RC* teclas = nullptr;
     ULONG visibilidadLista = SWL_VISIBLE;   // window-list entry (FCF_TASKLIST)
     bool minimizada = false;
@@ -64,7 +78,16 @@ struct Ventana {
     std::string tituloCaja;      // message box: its title, for the readers
     bool valor = false;          // a text static created empty: it shows a value the program writes
     std::string rotulo;          // a spin button's caption: the text it was created with, never shown
-    QPointer<QWidget> widget;
+    double orden = 0;            // stacking among its siblings: the highest on top
+    bool actualizar = true;      // WinEnableWindowUpdate
+    HWND foco = 0;               // top-level: the control that has (or gets) its focus
+    HWND companero = 0;          // a label: the control its mnemonic moves the focus to
+    std::vector<std::string> items;                            // list box, code page 850
+    std::vector<PmCambioLista> pendientes;                     // list box: changes its widget still has to take,
+    bool vaciada = false;                                      // ... or all of them after it was emptied
+    LONG giroInferior = 0, giroSuperior = 99, giroValor = 0;   // spin button: limits, value
+    int limite = 32;                                           // entry field: characters it takes
+    QPointer<QWidget> widget;                                  // null until realised
 };
 
 Ventana* PmVentana(HWND hwnd);                     // nullptr for a dead or unknown handle
@@ -78,12 +101,31 @@ Ventana* PmMarcoDe(Ventana* v);                    // the top-level entry v lies
 QWidget* PmZonaHijos(Ventana* v);                  // the widget children of v are placed in
 PFNWP PmProcDeClase(PCSZ clase);                   // registered class; nullptr when unknown
 bool PmMismaClase(PCSZ a, PCSZ b);
+double PmOrdenArriba();   // a stacking key above every other
+double PmOrdenAbajo();    // one below every other
+
+// -------------------------------------------------------------- realising
+void PmRealizar(Ventana* v);        // the widgets of v's top-level window and all it holds
+void PmCrearWidget(Ventana* v);     // v's widget, under its realised parent's
+void PmRealizarHijos(Ventana* v);   // the widgets of v's children, in creation order
+int PmAltoMenu(Ventana* marco);     // a standard frame's menu bar height (built when unknown)
+bool PmQtActivo();                  // the QApplication exists
 
 // ---------------------------------------------------------------- start
 void PmAsegurarQt();                               // the QApplication, created on first use
 void PmExigirPantalla();   // without a screen to show windows on: a line on stderr, exit status 1
 LONG PmAnchoPantalla();
 LONG PmAltoPantalla();
+// The screen size and the default font's average width and height, the
+// base of dialog units: Qt's own, or, while it is not running, the ones it
+// gave last under the same conditions (medidas.cpp).
+void PmPantallaQt(LONG* cx, LONG* cy);   // Qt's, now
+void PmBaseQt(LONG* cx, LONG* cy);
+void PmMedidasPantalla(LONG* cx, LONG* cy);   // the screen's (a fixed one aside)
+void PmMedidasArrancadas();                   // Qt has just started
+// A fingerprint of what decides those measures (huella.cpp); false when they
+// cannot be had without Qt (a display only Qt can reach).
+bool PmHuellaQt(uint64_t* huella);
 void PmRegistrarPrograma(const RECURSOS_RC* programa);
 const RECURSOS_RC* PmRecursos(HMODULE modulo);     // NULLHANDLE: the program's own
 const DLGTEMPLATE_RC* PmPlantilla(HMODULE modulo, ULONG id);
@@ -110,6 +152,7 @@ MRESULT PmDespachar(const QMSG* qmsg);
 
 // ------------------------------------------------------------------- text
 QString PmDe850(const std::string& s);
+QString PmDe850(const char* s, std::size_t n);
 QString PmDe850(const char* s);
 bool PmA850(const QString& s, std::string* salida);   // false when a character has no form
 QString PmTextoMnemonico(const std::string& s);    // "~" marks the mnemonic, "&" stays literal
@@ -141,9 +184,20 @@ QFont PmFuenteDe(const std::string& nombreTamano); // "18.Tms Rmn" -> a serif fo
 double PmContraste(const QColor& a, const QColor& b);              // WCAG's ratio, 1 to 21
 QColor PmColorLegible(const QColor& deseado, const QPalette& p);   // deseado, or the nearest that reads on p
 QString PmTextoDeWidget(Ventana* v, bool* hay);    // the text an entry field or spin holds now
+std::string PmTextoActual(Ventana* v);             // the same in code page 850, from the entry while unrealised
+void PmListaAlWidget(Ventana* v);                  // a list box's widget takes its pending changes
+void PmListaRellenar(Ventana* v);                  // a new list box widget takes every item
+void PmGiratorioAlWidget(Ventana* v);              // a spin button's widget takes its limits and value
+void PmCortarEntrada(Ventana* v);                  // an unrealised entry field's text within its limit
+bool PmEsTabStop(const Ventana* v);                // WS_TABSTOP, enabled and not hidden
+void PmAplicarEtiquetas(Ventana* v);               // a label's buddy from companero
+void PmAplicarFoco(Ventana* v);                    // the focus as WinSetFocus gives it, on a realised control
 void PmBaseDialogo(LONG* cx, LONG* cy);            // the default font's average width and height
 
 // ------------------------------------------------------------ frames
+QWidget* PmCrearMarco(Ventana* v);      // a standard frame's top-level widget
+QWidget* PmCrearDialogo(Ventana* v);    // a dialog's, modal
+void PmConstruirMenu(Ventana* marco);   // its menu bar, once its client is realised
 Qt::WindowFlags PmBanderasMarco(ULONG fcf, bool dialogo);
 QIcon PmIcono(const ICONO_RC* icono);              // the icon at 32, 64 and 128 pixels
 QImage PmAmpliarDibujo(const QImage& dibujo);      // a pixel picture at twice its size, kept sharp

@@ -2,7 +2,8 @@
 // ask for (title bar, system menu, minimize button, dialog or sizing border),
 // its menu bar, accelerator table and icon from the resources, and a client of
 // a registered class below the menu bar. The frame's procedure hands commands,
-// keys and closing on to the client.
+// keys and closing on to the client. Its widget, menu bar and icon are built
+// when it is realised; the menu bar's height is known from then on.
 #include "platform/pm/accesible.h"
 #include "platform/pm/interno.h"
 
@@ -113,7 +114,6 @@ HWND PmCreateStdWindow(const RECURSOS_RC* programa, HWND, ULONG estiloFrame, ULO
                        ULONG estiloCliente, HMODULE modulo, ULONG id, HWND* cliente)
 {
     PmRegistrarPrograma(programa);
-    PmAsegurarQt();
     ULONG fcf = controles != nullptr ? *controles : 0;
     Ventana* f = PmNuevaVentana(PM_MARCO);
     HWND hwnd = f->hwnd;
@@ -125,6 +125,7 @@ HWND PmCreateStdWindow(const RECURSOS_RC* programa, HWND, ULONG estiloFrame, ULO
     f->texto = titulo != nullptr ? titulo : "";
     f->controles = fcf;
     f->modulo = modulo;
+    f->orden = PmOrdenArriba();
     if (fcf & FCF_SHELLPOSITION) {
         f->cx = PmAnchoPantalla() / 2;
         f->cy = PmAltoPantalla() / 2;
@@ -133,16 +134,13 @@ HWND PmCreateStdWindow(const RECURSOS_RC* programa, HWND, ULONG estiloFrame, ULO
     }
     f->cxAvisado = f->cx;
     f->cyAvisado = f->cy;
-
-    auto* w = new VentanaPm(nullptr, PmBanderasMarco(fcf, false));
-    w->setWindowTitle(PmDe850(f->texto));
-    w->setAccessibleName(PmTextoSinMarca(f->texto));
-    PmAsociarWidget(f, w);
     if (fcf & FCF_ICON)
-        if (const ICONO_RC* icono = PmIconoRecurso(modulo, id))
-            w->setWindowIcon(PmIcono(icono));
+        f->icono = PmIconoRecurso(modulo, id);
     if (fcf & FCF_ACCELTABLE)
         f->teclas = PmTeclasRecurso(modulo, id);
+    if (fcf & FCF_MENU)
+        f->menu = PmMenuRecurso(modulo, id);
+    f->altoMenu = f->menu != nullptr ? -1 : 0;   // measured when the bar is built
 
     HWND hc = NULLHANDLE;
     if (PmProcDeClase(clase) != nullptr)
@@ -151,18 +149,33 @@ HWND PmCreateStdWindow(const RECURSOS_RC* programa, HWND, ULONG estiloFrame, ULO
     if ((f = PmVentana(hwnd)) == nullptr)
         return NULLHANDLE;
     f->cliente = hc;
-    if (fcf & FCF_MENU)
-        if (const MENU_RC* m = PmMenuRecurso(modulo, id))
-            f->altoMenu = ConstruirMenu(w, m, hc != NULLHANDLE ? hc : hwnd);
     if (Ventana* c = PmVentana(hc)) {
         c->cx = c->cxAvisado = f->cx;
-        c->cy = c->cyAvisado = std::max<LONG>(f->cy - f->altoMenu, 0);
+        c->cy = c->cyAvisado = f->cy > 0 ? std::max<LONG>(f->cy - PmAltoMenu(f), 0) : 0;
     }
     PmAplicarGeometria(f);
     PmAplicarVisibilidad(f);
     if (cliente != nullptr)
         *cliente = hc;
     return hwnd;
+}
+
+QWidget* PmCrearMarco(Ventana* f)
+{
+    auto* w = new VentanaPm(nullptr, PmBanderasMarco(f->controles, false));
+    w->setWindowTitle(PmDe850(f->texto));
+    w->setAccessibleName(PmTextoSinMarca(f->texto));
+    if (f->icono != nullptr)
+        w->setWindowIcon(PmIcono(f->icono));
+    return w;
+}
+
+void PmConstruirMenu(Ventana* f)
+{
+    if (f->menu == nullptr || !f->widget || f->widget->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly))
+        return;
+    f->altoMenu = ConstruirMenu(f->widget, f->menu, f->cliente != NULLHANDLE ? f->cliente : f->hwnd);
+    PmAplicarGeometria(f);
 }
 
 // A standard frame passes what its client decides on to the client.

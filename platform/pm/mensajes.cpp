@@ -41,6 +41,7 @@ bool PmTomarMensaje(QMSG* qmsg, bool tambienQuit)
 
 void PmEsperarEventos()
 {
+    PmAsegurarQt();   // waiting for input needs the toolkit
     QEventLoop bucle;
     LaCola().esperas.push_back(&bucle);
     bucle.exec();
@@ -98,7 +99,6 @@ MRESULT WinSendDlgItemMsg(HWND dlg, ULONG id, ULONG msg, MPARAM mp1, MPARAM mp2)
 
 BOOL WinGetMsg(HAB, QMSG* qmsg, HWND, ULONG, ULONG)
 {
-    PmAsegurarQt();
     PmObservadores.cicloPrincipal(true);
     while (!PmTomarMensaje(qmsg, true))
         PmEsperarEventos();

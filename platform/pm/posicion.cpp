@@ -58,7 +58,7 @@ void DimensionarCliente(Ventana* marco)
     c->x = 0;
     c->y = 0;
     c->cx = std::max<LONG>(marco->cx, 0);
-    c->cy = std::max<LONG>(marco->cy - marco->altoMenu, 0);
+    c->cy = marco->cy > 0 ? std::max<LONG>(marco->cy - PmAltoMenu(marco), 0) : 0;
     if (c->widget)
         PmAplicarGeometria(c);
 }
@@ -94,6 +94,25 @@ bool PmMapeada(Ventana* v)
     return v != nullptr && EsSuperior(v) && v->widget && v->widget->isVisible();
 }
 
+// Its stacking key: just below the sibling it goes behind, above the next one.
+static void Reapilar(Ventana* v, HWND detras)
+{
+    if (detras == HWND_BOTTOM) {
+        v->orden = PmOrdenAbajo();
+        return;
+    }
+    Ventana* otra = PmVentana(detras);
+    if (otra == nullptr || otra->padre != v->padre) {
+        v->orden = PmOrdenArriba();
+        return;
+    }
+    double debajo = otra->orden - 1;
+    for (HWND h : PmHijos(v->padre))
+        if (Ventana* s = PmVentana(h); s != v && s->orden < otra->orden && s->orden > debajo)
+            debajo = s->orden;
+    v->orden = (debajo + otra->orden) / 2;
+}
+
 void PmHacerTransitoria(Ventana* v, QWidget* w)
 {
     Ventana* marco = PmMarcoDe(PmVentana(v->dueno));
@@ -104,15 +123,23 @@ void PmHacerTransitoria(Ventana* v, QWidget* w)
 
 void PmAplicarVisibilidad(Ventana* v)
 {
-    if (!v->widget)
-        return;
     bool quiere = (v->estilo & WS_VISIBLE) != 0;
     if (!EsSuperior(v)) {
-        v->widget->setVisible(quiere);
+        if (v->widget)
+            v->widget->setVisible(quiere);
         return;
     }
-    // A frame that has no size yet stays unmapped, whatever its style says.
+    // A frame that has no size yet stays unmapped, whatever its style says;
+    // one that is mapped is realised first.
     bool mapear = quiere && v->cx > 0 && v->cy > 0;
+    if (mapear && !v->widget) {
+        HWND h = v->hwnd;
+        PmRealizar(v);
+        if ((v = PmVentana(h)) == nullptr || !v->widget)
+            return;
+    }
+    if (!v->widget)
+        return;
     if (mapear && !v->widget->isVisible()) {
         PmListaAntesDeMapear(v);
         if (v->dialogo && !(v->controles & FCF_TASKLIST))
@@ -168,7 +195,7 @@ void PmGeometriaDesdeQt(Ventana* v, const QRect& r)
 BOOL WinSetWindowPos(HWND hwnd, HWND detras, LONG x, LONG y, LONG cx, LONG cy, ULONG fl)
 {
     Ventana* v = PmVentana(hwnd);
-    if (v == nullptr || !v->widget)
+    if (v == nullptr)
         return FALSE;
     if (fl & SWP_MOVE) {
         v->x = x;
@@ -176,19 +203,22 @@ BOOL WinSetWindowPos(HWND hwnd, HWND detras, LONG x, LONG y, LONG cx, LONG cy, U
     }
     if ((fl & SWP_SIZE) && (cx != v->cx || cy != v->cy)) {
         PmNuevoTamano(v, cx, cy);
-        if ((v = PmVentana(hwnd)) == nullptr || !v->widget)
+        if ((v = PmVentana(hwnd)) == nullptr)
             return FALSE;   // the WM_SIZE handler destroyed it
-    } else if (fl & SWP_MOVE) {
+    } else if ((fl & SWP_MOVE) && v->widget) {
         AplicarRectangulo(v);
     }
     if (fl & SWP_ZORDER) {
+        Reapilar(v, detras);
         Ventana* otra = PmVentana(detras);
-        if (detras == HWND_BOTTOM)
-            v->widget->lower();
-        else if (otra != nullptr && otra->padre == v->padre && otra->widget)
-            v->widget->stackUnder(otra->widget);
-        else
-            v->widget->raise();
+        if (v->widget) {
+            if (detras == HWND_BOTTOM)
+                v->widget->lower();
+            else if (otra != nullptr && otra->padre == v->padre && otra->widget)
+                v->widget->stackUnder(otra->widget);
+            else
+                v->widget->raise();
+        }
     }
     if (fl & SWP_MINIMIZE) {
         v->minimizada = true;

@@ -1,8 +1,8 @@
-// The window table: every handle names one entry, backed by one Qt widget.
-// Handles are numbers that are never used twice, so a stale handle is simply
-// unknown. Also the class register, window creation and destruction, and the
-// queries of relations (parent, owner, child by id).
-#include "platform/pm/accesible.h"
+// The window table: every handle names one entry, backed by one Qt widget
+// once it is realised (realizacion.cpp). Handles are numbers that are never
+// used twice, so a stale handle is simply unknown. Also the class register,
+// window creation and destruction, and the queries of relations (parent,
+// owner, child by id).
 #include "platform/pm/interno.h"
 
 #include <QHash>
@@ -24,6 +24,7 @@ struct Tabla {
     QHash<const QObject*, HWND> porWidget;
     std::map<std::string, PFNWP> clases;
     HWND proximo = 0x100;                          // below it: HWND_DESKTOP, HWND_TOP...
+    double arriba = 0, abajo = 0;                  // the stacking keys given so far
 };
 
 Tabla& LaTabla()
@@ -108,6 +109,16 @@ QWidget* PmZonaHijos(Ventana* v)
     return v->widget.data();
 }
 
+double PmOrdenArriba()
+{
+    return ++LaTabla().arriba;
+}
+
+double PmOrdenAbajo()
+{
+    return --LaTabla().abajo;
+}
+
 bool PmMismaClase(PCSZ a, PCSZ b)
 {
     return a != nullptr && b != nullptr && std::strcmp(a, b) == 0;
@@ -168,7 +179,6 @@ HWND WinWindowFromID(HWND padre, ULONG id)
 HWND WinCreateWindow(HWND padre, PCSZ clase, PCSZ texto, ULONG estilo, LONG x, LONG y, LONG cx, LONG cy,
                      HWND dueno, HWND detras, ULONG id, void* datos, void*)
 {
-    PmAsegurarQt();
     Ventana* vp = padre == HWND_DESKTOP ? nullptr : PmVentana(padre);
     if (padre != HWND_DESKTOP && vp == nullptr)
         return NULLHANDLE;
@@ -177,15 +187,11 @@ HWND WinCreateWindow(HWND padre, PCSZ clase, PCSZ texto, ULONG estilo, LONG x, L
         PCSZ clase;
         PmTipo tipo;
         PFNWP proc;
-        QWidget* (*crear)(Ventana*, QWidget*);
     };
     static const Integrada integradas[] = {
-        {WC_BUTTON, PM_BOTON, BotonProc, PmCrearBoton},
-        {WC_STATIC, PM_ESTATICO, EstaticoProc, PmCrearEstatico},
-        {WC_LISTBOX, PM_LISTA, ListaProc, PmCrearLista},
-        {WC_ENTRYFIELD, PM_ENTRADA, EntradaProc, PmCrearEntrada},
-        {WC_SPINBUTTON, PM_SPIN, SpinProc, PmCrearSpin},
-        {WC_FRAME, PM_MARCO, FrameProc, nullptr},
+        {WC_BUTTON, PM_BOTON, BotonProc},   {WC_STATIC, PM_ESTATICO, EstaticoProc},
+        {WC_LISTBOX, PM_LISTA, ListaProc},  {WC_ENTRYFIELD, PM_ENTRADA, EntradaProc},
+        {WC_SPINBUTTON, PM_SPIN, SpinProc}, {WC_FRAME, PM_MARCO, FrameProc},
     };
     const Integrada* clase_ = nullptr;
     for (const Integrada& i : integradas)
@@ -209,29 +215,28 @@ HWND WinCreateWindow(HWND padre, PCSZ clase, PCSZ texto, ULONG estilo, LONG x, L
     v->cy = cy;
     v->cxAvisado = cx;
     v->cyAvisado = cy;
-
-    QWidget* zona = vp != nullptr ? PmZonaHijos(vp) : nullptr;
-    QWidget* w = nullptr;
-    if (clase_ != nullptr && clase_->crear != nullptr) {
-        w = clase_->crear(v, zona);
-    } else {
-        w = new VentanaPm(zona, zona == nullptr ? Qt::Window : Qt::Widget);
-        w->setAccessibleName(PmTextoSinMarca(v->texto));
-        if (zona == nullptr)
-            w->setWindowTitle(PmDe850(v->texto));
-    }
-    PmAsociarWidget(v, w);
-    if (v->tipo == PM_ESTATICO && (v->estilo & SS_AUTOSIZE))
-        PmEstaticoAutoTamano(v);
-    if (estilo & WS_DISABLED)
-        w->setEnabled(false);
-    PmAplicarGeometria(v);
-    if (detras == HWND_BOTTOM)
-        w->lower();
-    else
-        w->raise();   // HWND_TOP, and the newest sibling lies on top anyway
-    PmAplicarVisibilidad(v);
+    // HWND_TOP, and the newest sibling lies on top anyway.
+    v->orden = detras == HWND_BOTTOM ? PmOrdenAbajo() : PmOrdenArriba();
+    if (v->tipo == PM_ESTATICO)
+        v->valor = (v->estilo & 0x1F) == SS_TEXT && v->texto.empty();
+    if (v->tipo == PM_SPIN)
+        v->rotulo = v->texto;
     HWND h = v->hwnd;
+
+    // A self-sizing static's size is its text's in its font: Qt measures it.
+    bool medir = v->tipo == PM_ESTATICO && (v->estilo & SS_AUTOSIZE);
+    if (vp != nullptr && vp->widget)
+        PmCrearWidget(v);
+    else if (medir)
+        PmRealizar(v);
+    else if (vp == nullptr)
+        PmAplicarVisibilidad(v);   // a top-level window is realised when it is mapped
+    if ((v = PmVentana(h)) == nullptr)
+        return NULLHANDLE;
+    if (medir && v->widget) {
+        PmEstaticoAutoTamano(v);
+        PmAplicarGeometria(v);
+    }
     if (v->tipo == PM_CLIENTE)
         WinSendMsg(h, WM_CREATE, MPFROMP(datos), MPVOID);
     return PmVentana(h) != nullptr ? h : NULLHANDLE;

@@ -1,7 +1,8 @@
 // Text at the layer's edge: code page 850 inside the program, Unicode in Qt.
 // "~" marks a mnemonic in the program's texts; Qt's "&" is escaped so that a
 // literal one stays literal. Window texts are set and read here, always with
-// bounded copies into the caller's buffer.
+// bounded copies into the caller's buffer: from the entry, or from what the
+// user typed into a realised entry field or spin button.
 #include "platform/cp850.h"
 #include "platform/pm/interno.h"
 
@@ -12,18 +13,39 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace {
+
+// Every code page 850 byte is one UTF-16 unit.
+struct TablaUnicode {
+    char16_t u[256];
+    constexpr TablaUnicode()
+        : u()
+    {
+        for (int c = 0; c < 256; c++)
+            u[c] = static_cast<char16_t>(Cp850AUnicode(static_cast<unsigned char>(c)));
+    }
+};
+constexpr TablaUnicode DeCp850;
+
+}   // namespace
+
+QString PmDe850(const char* s, std::size_t n)
+{
+    QString r(static_cast<qsizetype>(n), Qt::Uninitialized);
+    QChar* d = r.data();
+    for (std::size_t i = 0; i < n; i++)
+        d[i] = QChar(DeCp850.u[static_cast<unsigned char>(s[i])]);
+    return r;
+}
+
 QString PmDe850(const std::string& s)
 {
-    QString r;
-    r.reserve(static_cast<qsizetype>(s.size()));
-    for (unsigned char c : s)
-        r.append(QChar(static_cast<char16_t>(Cp850AUnicode(c))));
-    return r;
+    return PmDe850(s.data(), s.size());
 }
 
 QString PmDe850(const char* s)
 {
-    return PmDe850(std::string(s != nullptr ? s : ""));
+    return s != nullptr ? PmDe850(s, std::strlen(s)) : QString();
 }
 
 bool PmA850(const QString& s, std::string* salida)
@@ -91,12 +113,33 @@ QString PmTextoDeWidget(Ventana* v, bool* hay)
     return QString();
 }
 
+std::string PmTextoActual(Ventana* v)
+{
+    bool hay = false;
+    QString actual = v->widget ? PmTextoDeWidget(v, &hay) : QString();
+    std::string s = v->texto;
+    if (hay)
+        PmA850(actual, &s);   // an entry field only ever holds characters that have a form
+    else if (v->tipo == PM_SPIN)
+        s = std::to_string(v->giroValor);
+    return s;
+}
+
 BOOL WinSetWindowText(HWND hwnd, PCSZ texto)
 {
     Ventana* v = PmVentana(hwnd);
-    if (v == nullptr || !v->widget)
+    if (v == nullptr)
         return FALSE;
     v->texto = texto != nullptr ? texto : "";
+    if (v->tipo == PM_SPIN) {
+        SpinProc(hwnd, SPBM_SETCURRENTVALUE, MPFROMLONG(std::atoi(v->texto.c_str())), MPVOID);
+        return TRUE;
+    }
+    if (!v->widget) {
+        if (v->tipo == PM_ENTRADA)
+            PmCortarEntrada(v);
+        return TRUE;
+    }
     switch (v->tipo) {
     case PM_BOTON:
         PmBotonTexto(v);
@@ -104,10 +147,7 @@ BOOL WinSetWindowText(HWND hwnd, PCSZ texto)
     case PM_ESTATICO:
         PmEstaticoTexto(v);
         break;
-    case PM_ENTRADA:
-        static_cast<QLineEdit*>(v->widget.data())->setText(PmDe850(v->texto));
-        break;
-    case PM_SPIN: SpinProc(hwnd, SPBM_SETCURRENTVALUE, MPFROMLONG(std::atoi(v->texto.c_str())), MPVOID); break;
+    case PM_ENTRADA: static_cast<QLineEdit*>(v->widget.data())->setText(PmDe850(v->texto)); break;
     default:
         if (v->widget->isWindow())
             v->widget->setWindowTitle(PmDe850(v->texto));
@@ -126,12 +166,7 @@ LONG WinQueryWindowText(HWND hwnd, LONG tam, PSZ texto)
         PmCopiarAcotado("", tam, texto);
         return 0;
     }
-    bool hay = false;
-    QString actual = v->widget ? PmTextoDeWidget(v, &hay) : QString();
-    std::string s = v->texto;
-    if (hay)
-        PmA850(actual, &s);   // an entry field only ever holds characters that have a form
-    return PmCopiarAcotado(s, tam, texto);
+    return PmCopiarAcotado(PmTextoActual(v), tam, texto);
 }
 
 BOOL WinSetDlgItemText(HWND dlg, ULONG id, PCSZ texto)

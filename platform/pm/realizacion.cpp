@@ -1,0 +1,139 @@
+// Realising: the Qt widgets of a window built from its entry, when it must
+// first reach the screen (mapped, measured in its font, looked at by a test),
+// so that a run that shows nothing never starts Qt. A top-level window is
+// realised with everything it holds; a window created inside a realised one
+// gets its widget at once. Each class builds its widget from the entry in
+// its own file (PmCrearBoton...); what every widget takes afterwards (state
+// set while it had none, geometry, stacking, visibility) is done here.
+#include "platform/pm/accesible.h"
+#include "platform/pm/interno.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+QWidget* CrearSegunClase(Ventana* v, QWidget* zona)
+{
+    switch (v->tipo) {
+    case PM_BOTON: return PmCrearBoton(v, zona);
+    case PM_ESTATICO: return PmCrearEstatico(v, zona);
+    case PM_LISTA: return PmCrearLista(v, zona);
+    case PM_ENTRADA: return PmCrearEntrada(v, zona);
+    case PM_SPIN: return PmCrearSpin(v, zona);
+    case PM_MARCO: return v->dialogo ? PmCrearDialogo(v) : PmCrearMarco(v);
+    default: {
+        auto* w = new VentanaPm(zona, zona == nullptr ? Qt::Window : Qt::Widget);
+        w->setAccessibleName(PmTextoSinMarca(v->texto));
+        if (zona == nullptr)
+            w->setWindowTitle(PmDe850(v->texto));
+        return w;
+    }
+    }
+}
+
+// What the entry gathered while it had no widget.
+void TomarEstado(Ventana* v)
+{
+    QWidget* w = v->widget.data();
+    if (v->estilo & WS_DISABLED)
+        w->setEnabled(false);
+    if (v->tipo == PM_LISTA)
+        PmListaRellenar(v);
+    if (v->tipo == PM_SPIN)
+        PmGiratorioAlWidget(v);
+    if (!v->fuente.empty() || v->colorFrente >= 0)
+        PmAplicarPresentacion(v);
+    if (!v->actualizar)
+        w->setUpdatesEnabled(false);
+}
+
+// Siblings stack by their keys: the highest on top.
+void Apilar(const std::vector<HWND>& hermanos)
+{
+    std::vector<Ventana*> orden;
+    for (HWND h : hermanos)
+        if (Ventana* v = PmVentana(h); v != nullptr && v->widget)
+            orden.push_back(v);
+    std::stable_sort(orden.begin(), orden.end(), [](Ventana* a, Ventana* b) { return a->orden < b->orden; });
+    for (Ventana* v : orden)
+        v->widget->raise();
+}
+
+// Buddies and accessible names, once every control of the window exists.
+void Nombrar(HWND h)
+{
+    std::vector<HWND> hijos = PmHijos(h);
+    for (HWND hijo : hijos)
+        if (Ventana* c = PmVentana(hijo)) {
+            PmAplicarEtiquetas(c);
+            Nombrar(hijo);
+        }
+    if (!hijos.empty())
+        PmNombrarHijos(h);
+}
+
+}   // namespace
+
+bool PmQtActivo()
+{
+    return QCoreApplication::instance() != nullptr;
+}
+
+void PmCrearWidget(Ventana* v)
+{
+    if (v->widget)
+        return;
+    PmAsegurarQt();
+    Ventana* vp = v->padre == HWND_DESKTOP ? nullptr : PmVentana(v->padre);
+    QWidget* zona = vp != nullptr ? PmZonaHijos(vp) : nullptr;
+    QWidget* w = CrearSegunClase(v, zona);
+    PmAsociarWidget(v, w);
+    TomarEstado(v);
+    PmAplicarGeometria(v);
+    if (vp != nullptr) {
+        if (v->orden < 0)
+            w->lower();
+        else
+            w->raise();
+        PmAplicarVisibilidad(v);
+    }
+}
+
+void PmRealizarHijos(Ventana* v)
+{
+    HWND h = v->hwnd;
+    std::vector<HWND> hijos = PmHijos(h);
+    for (HWND hijo : hijos)
+        if (Ventana* c = PmVentana(hijo); c != nullptr && !c->widget) {
+            PmCrearWidget(c);
+            PmRealizarHijos(c);
+        }
+    Apilar(hijos);
+}
+
+void PmRealizar(Ventana* v)
+{
+    Ventana* arriba = PmMarcoDe(v);
+    if (arriba == nullptr || arriba->widget)
+        return;
+    HWND h = arriba->hwnd;
+    PmCrearWidget(arriba);
+    PmRealizarHijos(arriba);
+    if ((arriba = PmVentana(h)) == nullptr)
+        return;
+    if (arriba->tipo == PM_MARCO && !arriba->dialogo)
+        PmConstruirMenu(arriba);
+    Nombrar(h);
+    if (Ventana* f = PmVentana(arriba->foco); f != nullptr && f->widget)
+        PmAplicarFoco(f);
+}
+
+int PmAltoMenu(Ventana* marco)
+{
+    if (marco->altoMenu < 0)
+        PmRealizar(marco);
+    return std::max(marco->altoMenu, 0);
+}
