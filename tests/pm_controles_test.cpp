@@ -4,6 +4,7 @@
 #include "platform/cp850.h"
 #include "platform/pm/pm.h"
 #include "platform/pm/pmauto.h"
+#include "tests/pm_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -23,27 +24,11 @@ const DLGITEM_RC Items[] = {
 const DLGTEMPLATE_RC Plantillas[] = {{40, Items, 6}};
 const RECURSOS_RC Recursos = {nullptr, 0, nullptr, 0, nullptr, 0, Plantillas, 1};
 
-class PmControles : public ::testing::Test {
+class PmControles : public DialogoDePrueba {
 protected:
-    HWND dlg = 0;
-    void SetUp() override
+    PmControles()
+        : DialogoDePrueba(&Recursos, 40)
     {
-        PmAutoFijarPantalla(800, 600);
-        WinInitialize(0);
-        PmAutoIniciar(3000);
-        dlg = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, WinDefDlgProc, PmAutoModulo(&Recursos), 40, nullptr);
-        ASSERT_NE(dlg, NULLHANDLE);
-    }
-    void TearDown() override
-    {
-        WinDestroyWindow(dlg);
-        EXPECT_EQ(PmAutoPasosPendientes(), 0);
-        EXPECT_TRUE(PmAutoInesperadas().empty());
-        EXPECT_TRUE(PmAutoVentanasAbiertas().empty());
-    }
-    LONG Enviar(ULONG id, ULONG msg, MPARAM mp1, MPARAM mp2)
-    {
-        return LONGFROMMR(WinSendDlgItemMsg(dlg, id, msg, mp1, mp2));
     }
     // Runs the steps inside the dialog's own modal loop.
     void Correr()

@@ -1,7 +1,7 @@
 // The fingerprint of what decides Qt's screen size and default font metrics,
 // had without Qt: its libraries and plugins, the environment it reads, the
 // font configuration and the desktop's settings files (their identity and
-// time of change), and, on X11, the screens, the X resources (Xft.dpi) and
+// time of change; the font directories), and, on X11, the screens, the X resources (Xft.dpi) and
 // the settings daemon's values. Two runs with the same fingerprint get the
 // same measures from Qt. Where Qt would use a display this cannot see (a
 // Wayland session, another platform plugin) there is no fingerprint.
@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -103,15 +104,29 @@ void Archivo(Suma* s, const std::string& ruta)
     s->Numero(st.st_mtim.tv_nsec);
 }
 
+// A directory and those below it, down to niveles, in name order.
+void Directorios(Suma* s, const std::string& ruta, int niveles)
+{
+    Archivo(s, ruta);
+    DIR* d = niveles > 0 ? ::opendir(ruta.c_str()) : nullptr;
+    if (d == nullptr)
+        return;
+    std::vector<std::string> nombres;
+    while (dirent* e = ::readdir(d))
+        if (e->d_type == DT_DIR && e->d_name[0] != '.')
+            nombres.push_back(e->d_name);
+    ::closedir(d);
+    std::sort(nombres.begin(), nombres.end());
+    for (const std::string& n : nombres)
+        Directorios(s, ruta + "/" + n, niveles - 1);
+}
+
 void Archivos(Suma* s)
 {
     std::string casa = Variable("HOME");
     std::string config = Variable("XDG_CONFIG_HOME");
     if (config.empty())
         config = casa + "/.config";
-    std::string cache = Variable("XDG_CACHE_HOME");
-    if (cache.empty())
-        cache = casa + "/.cache";
     std::string datos = Variable("XDG_DATA_HOME");
     if (datos.empty())
         datos = casa + "/.local/share";
@@ -125,16 +140,10 @@ void Archivos(Suma* s)
         "/etc/fonts",
         "/etc/fonts/conf.d",
         "/etc/fonts/local.conf",
-        "/var/cache/fontconfig",
-        "/usr/share/fonts",
-        "/usr/local/share/fonts",
         config + "/fontconfig",
         config + "/fontconfig/fonts.conf",
         config + "/fontconfig/conf.d",
         casa + "/.fonts.conf",
-        casa + "/.fonts",
-        cache + "/fontconfig",
-        datos + "/fonts",
         config + "/kdeglobals",
         "/etc/xdg/kdeglobals",
         config + "/gtk-3.0/settings.ini",
@@ -145,6 +154,12 @@ void Archivos(Suma* s)
     };
     for (const std::string& r : rutas)
         Archivo(s, r);
+    // The fonts installed: a package that adds, removes or replaces fonts
+    // changes a directory two levels down at most. Fontconfig's own caches
+    // are left out: it rewrites them whenever it finds them stale.
+    for (const std::string& r :
+         {std::string("/usr/share/fonts"), std::string("/usr/local/share/fonts"), datos + "/fonts", casa + "/.fonts"})
+        Directorios(s, r, 2);
 }
 
 void Propiedad(Suma* s, xcb_connection_t* c, xcb_get_property_cookie_t cookie)

@@ -161,6 +161,10 @@ void PmMedidasArrancadas()
     if (!e.consultado || !e.hayHuella)
         return;   // nothing was taken from the record, nor can it be kept
     Medidas vivas = DeQt();
-    if (!e.delRegistro || !(vivas == e.m))
+    if (e.delRegistro && vivas == e.m)
+        return;
+    // Measuring may have written fontconfig's own cache: the fingerprint
+    // is taken again, as the next run will take it.
+    if (PmHuellaQt(&e.huella))
         Escribir(e.huella, vivas);
 }

@@ -82,6 +82,9 @@ preparar() {
   # A sanitizer build names in ZEVIZOVOZI_HORA_FIJA a library that stands in
   # for libfaketime, which deadlocks against AddressSanitizer.
   FAKETIME_LIB=${ZEVIZOVOZI_HORA_FIJA:-$(ls /usr/lib/*/faketime/libfaketime.so.1 /usr/lib/faketime/libfaketime.so.1 2>/dev/null | head -n 1)}
+  # Files keep their real times under faketime: the program compares them
+  # from one run to the next.
+  export NO_FAKE_STAT=1
   [ -n "$FAKETIME_LIB" ] || falla "libfaketime is not installed"
 
   DIR=$(mktemp -d "${TMPDIR:-/tmp}/zevizovozi-e2e-XXXXXX")
@@ -104,6 +107,8 @@ preparar() {
   export DISPLAY=":$pantalla"
 
   export QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  # What the program keeps between runs (the toolkit's measures) stays here.
+  export XDG_CACHE_HOME="$DIR/cache"
   # The accessibility bus puts its socket in the runtime directory: a private
   # one keeps it apart from other scripts running at the same time.
   export XDG_RUNTIME_DIR="$DIR/xdg"
