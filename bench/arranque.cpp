@@ -1,12 +1,190 @@
-// Start-up time of the program: runs "Festin /D" (today's report of the
-// default data file, which is not shown when it lists nobody) a number of
-// times and prints the mean wall time of one run. Needs a display, or
-// QT_QPA_PLATFORM=offscreen.
-//   arranque <path to Festin> [runs]
+// Whole runs of the program beside the floor programs, interleaved, on the
+// X server of $DISPLAY (under xvfb-run, for instance): "Festin /D" on a day
+// with nobody to show, beside a C program that reads the data file and ends
+// and one that constructs the QApplication and ends; the main window and the
+// report "/V:S /P:180" until they are first visible, beside a bare
+// QMainWindow with a menu bar and labels and a bare QDialog with a
+// QListWidget of the same lines. A window counts as visible when the X server
+// reports it mapped (a MapNotify on the root window, of a window whose
+// _NET_WM_PID is the process); the process is then ended. The data file holds
+// 452 records, none born on today's day and month. Prints the medians of
+// time and peak memory, and their ratios.
+//   arranque <path to Festin> [runs, 25 unless told]
+// The floor programs (suelo_*) are looked for beside arranque itself.
+#include <xcb/xcb.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <map>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Reloj = std::chrono::steady_clock;
+
+struct Medida {
+    double ms = 0;
+    long kb = 0;   // peak resident memory
+    bool bien = false;
+};
+
+struct Caso {
+    std::string nombre;
+    std::vector<std::string> orden;   // program and arguments
+    bool hastaMapear;                 // until the first window is mapped, else until it ends
+    std::vector<Medida> medidas;
+};
+
+xcb_connection_t* X = nullptr;
+xcb_window_t Raiz = 0;
+xcb_atom_t AtomoPid = 0;
+
+bool ConectarX()
+{
+    X = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(X))
+        return false;
+    Raiz = xcb_setup_roots_iterator(xcb_get_setup(X)).data->root;
+    uint32_t mascara = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(X, Raiz, XCB_CW_EVENT_MASK, &mascara);
+    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(X, xcb_intern_atom(X, 0, 11, "_NET_WM_PID"), nullptr);
+    AtomoPid = r != nullptr ? r->atom : 0;
+    std::free(r);
+    xcb_flush(X);
+    return AtomoPid != 0;
+}
+
+pid_t PidDe(xcb_window_t w)
+{
+    xcb_get_property_reply_t* r =
+        xcb_get_property_reply(X, xcb_get_property(X, 0, w, AtomoPid, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+    pid_t pid = r != nullptr && xcb_get_property_value_length(r) == 4
+                    ? static_cast<pid_t>(*static_cast<uint32_t*>(xcb_get_property_value(r)))
+                    : 0;
+    std::free(r);
+    return pid;
+}
+
+// Waits, on the X connection, for a top-level window of pid to be mapped;
+// false when the process ends first or 20 s pass.
+bool EsperarMapa(pid_t pid, Reloj::time_point* cuando)
+{
+    Reloj::time_point limite = Reloj::now() + std::chrono::seconds(20);
+    pollfd p {xcb_get_file_descriptor(X), POLLIN, 0};
+    while (Reloj::now() < limite) {
+        while (xcb_generic_event_t* e = xcb_poll_for_event(X)) {
+            Reloj::time_point ahora = Reloj::now();
+            bool es = false;
+            if ((e->response_type & 0x7F) == XCB_MAP_NOTIFY) {
+                auto* m = reinterpret_cast<xcb_map_notify_event_t*>(e);
+                es = m->event == Raiz && !m->override_redirect && PidDe(m->window) == pid;
+            }
+            std::free(e);
+            if (es) {
+                *cuando = ahora;
+                return true;
+            }
+        }
+        if (waitpid(pid, nullptr, WNOHANG) == pid)
+            return false;
+        poll(&p, 1, 100);   // wakes on the next event; the time-out only watches the process
+    }
+    return false;
+}
+
+Medida Correr(const Caso& c, const std::vector<std::string>& entorno)
+{
+    std::vector<char*> args, env;
+    for (const std::string& a : c.orden)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    for (const std::string& e : entorno)
+        env.push_back(const_cast<char*>(e.c_str()));
+    env.push_back(nullptr);
+    while (xcb_generic_event_t* e = xcb_poll_for_event(X))   // what earlier runs left
+        std::free(e);
+    Medida m;
+    Reloj::time_point inicio = Reloj::now(), fin;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), env.data()) != 0)
+        return m;
+    int estado = 0;
+    rusage uso {};
+    if (c.hastaMapear) {
+        m.bien = EsperarMapa(pid, &fin);
+        kill(pid, SIGTERM);
+        wait4(pid, &estado, 0, &uso);
+    } else {
+        wait4(pid, &estado, 0, &uso);
+        fin = Reloj::now();
+        m.bien = WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+    }
+    m.ms = std::chrono::duration<double, std::milli>(fin - inicio).count();
+    m.kb = uso.ru_maxrss;
+    return m;
+}
+
+double Mediana(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// 452 records in table order (month, day, year), none born on today's day and
+// month; and, for the dialog's floor, the lines of the next 180 days'
+// birthdays in the report's form.
+void EscribirDatos(const std::string& dir)
+{
+    std::time_t t = std::time(nullptr);
+    std::tm hoy = *std::localtime(&t);
+    std::ofstream datos(dir + "/Festin.AGD", std::ios::binary);
+    std::ofstream lineas(dir + "/lineas.txt");
+    for (int i = 0, d = 0; i < 452; d++) {
+        std::tm f {};
+        f.tm_year = 96;   // a leap year gives every day of the year
+        f.tm_mday = 1 + d * 366 / 452;
+        std::mktime(&f);
+        if (f.tm_mon == hoy.tm_mon && f.tm_mday == hoy.tm_mday)
+            continue;
+        char registro[72] {};
+        std::snprintf(registro, 33, "Nombre%03d Segundo", i);
+        std::snprintf(registro + 33, 33, "Apellido%03d Otro", i);
+        registro[66] = static_cast<char>(f.tm_mday);
+        registro[67] = static_cast<char>(f.tm_mon + 1);
+        int32_t anio = 1930 + (i * 7) % 66;
+        std::memcpy(registro + 68, &anio, 4);   // little-endian, as the host
+        datos.write(registro, sizeof registro);
+        std::tm cumple = hoy;
+        cumple.tm_mon = f.tm_mon;
+        cumple.tm_mday = f.tm_mday;
+        double dias = std::difftime(std::mktime(&cumple), t) / 86400;
+        if (dias < 0)
+            dias += 365;
+        if (dias <= 180)
+            lineas << registro << ' ' << (registro + 33) << " festin " << hoy.tm_year + 1900 - anio
+                   << " años dentro de " << static_cast<int>(dias) + 1 << " días\n";
+        i++;
+    }
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -14,17 +192,80 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "uso: arranque <Festin> [corridas]\n");
         return 2;
     }
-    int corridas = argc > 2 ? std::atoi(argv[2]) : 20;
-    if (corridas < 1)
-        corridas = 1;
-    std::string orden = std::string("'") + argv[1] + "' /D";
-    auto inicio = std::chrono::steady_clock::now();
-    for (int i = 0; i < corridas; i++)
-        if (std::system(orden.c_str()) != 0) {
-            std::fprintf(stderr, "la corrida %d falló\n", i + 1);
-            return 1;
+    int corridas = argc > 2 ? std::max(1, std::atoi(argv[2])) : 25;
+    if (!ConectarX()) {
+        std::fprintf(stderr, "arranque: no X server at DISPLAY (run it under xvfb-run)\n");
+        return 2;
+    }
+    std::string propio = argv[0];
+    std::string bancos = propio.find('/') != std::string::npos ? propio.substr(0, propio.rfind('/')) : ".";
+    char plantilla[] = "/tmp/zevizovozi-arranque-XXXXXX";
+    if (mkdtemp(plantilla) == nullptr)
+        return 1;
+    std::string dir = plantilla;
+    std::string festin = dir + "/Festin";
+    if (std::system(("cp '" + std::string(argv[1]) + "' '" + festin + "'").c_str()) != 0)
+        return 1;
+    EscribirDatos(dir);
+
+    std::vector<std::string> entorno;
+    for (char** e = environ; *e != nullptr; e++)
+        if (std::strncmp(*e, "XDG_CACHE_HOME=", 15) != 0 && std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0)
+            entorno.push_back(*e);
+    entorno.push_back("XDG_CACHE_HOME=" + dir + "/cache");
+    entorno.push_back("QT_QPA_PLATFORM=xcb");
+
+    std::vector<Caso> casos = {
+        {"Festin /D (nadie)", {festin, "/D"}, false, {}},
+        {"leer y terminar (C)", {bancos + "/suelo_leer", dir + "/Festin.AGD"}, false, {}},
+        {"QApplication y terminar", {bancos + "/suelo_qapplication"}, false, {}},
+        {"Festin: ventana principal", {festin}, true, {}},
+        {"QMainWindow con menú", {bancos + "/suelo_ventana"}, true, {}},
+        {"Festin /V:S /P:180", {festin, "/V:S", "/P:180"}, true, {}},
+        {"QDialog con QListWidget", {bancos + "/suelo_dialogo", dir + "/lineas.txt"}, true, {}},
+    };
+    // The first run of the program records what Qt measures; the others take it.
+    Correr(casos[0], entorno);
+    for (int r = 0; r < corridas; r++)
+        for (Caso& c : casos)
+            c.medidas.push_back(Correr(c, entorno));
+
+    std::map<std::string, std::pair<double, double>> medianas;   // ms, kB
+    std::printf("%d corridas de cada una, intercaladas\n\n%-28s %10s %10s %6s\n", corridas, "", "ms", "kB", "fallas");
+    for (const Caso& c : casos) {
+        std::vector<double> ms, kb;
+        int fallas = 0;
+        for (const Medida& m : c.medidas) {
+            if (!m.bien) {
+                fallas++;
+                continue;
+            }
+            ms.push_back(m.ms);
+            kb.push_back(static_cast<double>(m.kb));
         }
-    std::chrono::duration<double, std::milli> total = std::chrono::steady_clock::now() - inicio;
-    std::printf("%d corridas, %.1f ms por arranque\n", corridas, total.count() / corridas);
+        medianas[c.nombre] = {Mediana(ms), Mediana(kb)};
+        std::printf("%-28s %10.2f %10.0f %6d\n", c.nombre.c_str(), Mediana(ms), Mediana(kb), fallas);
+    }
+    struct Razon {
+        const char* que;
+        std::string a, b;
+        bool memoria;
+        double meta;
+    };
+    const Razon razones[] = {
+        {"/D nadie ÷ QApplication, tiempo", casos[0].nombre, casos[2].nombre, false, 0.45},
+        {"/D nadie ÷ QApplication, memoria", casos[0].nombre, casos[2].nombre, true, 0.75},
+        {"/D nadie ÷ leer (C), tiempo", casos[0].nombre, casos[1].nombre, false, 3.0},
+        {"ventana principal ÷ QMainWindow", casos[3].nombre, casos[4].nombre, false, 1.05},
+        {"/V:S /P:180 ÷ QDialog", casos[5].nombre, casos[6].nombre, false, 1.05},
+    };
+    std::printf("\n%-36s %8s %8s\n", "razón (medianas)", "veces", "meta");
+    for (const Razon& r : razones) {
+        auto [ta, ma] = medianas[r.a];
+        auto [tb, mb] = medianas[r.b];
+        double v = r.memoria ? (mb > 0 ? ma / mb : 0) : (tb > 0 ? ta / tb : 0);
+        std::printf("%-36s %7.2fx %7.2fx\n", r.que, v, r.meta);
+    }
+    std::system(("rm -rf '" + dir + "'").c_str());
     return 0;
 }

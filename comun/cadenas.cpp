@@ -10,21 +10,26 @@ std::size_t LargoCampo(const char* campo, std::size_t max)
     return fin != nullptr ? static_cast<std::size_t>(static_cast<const char*>(fin) - campo) : max;
 }
 
-bool AgregarParte(char* destino, std::size_t tam, const char* fuente, std::size_t n)
+// destino += the first n bytes of fuente, which holds no NUL among them.
+static bool Anexar(char* destino, std::size_t tam, const char* fuente, std::size_t n)
 {
     if (tam == 0)
         return false;
     std::size_t largo = LargoCampo(destino, tam - 1);
-    std::size_t pedido = LargoCampo(fuente, n);
-    std::size_t cabe = std::min(pedido, tam - 1 - largo);
+    std::size_t cabe = std::min(n, tam - 1 - largo);
     std::memcpy(destino + largo, fuente, cabe);
     destino[largo + cabe] = '\0';
-    return cabe == pedido;
+    return cabe == n;
+}
+
+bool AgregarParte(char* destino, std::size_t tam, const char* fuente, std::size_t n)
+{
+    return Anexar(destino, tam, fuente, LargoCampo(fuente, n));
 }
 
 bool AgregarTexto(char* destino, std::size_t tam, const char* fuente)
 {
-    return AgregarParte(destino, tam, fuente, std::strlen(fuente));
+    return Anexar(destino, tam, fuente, std::strlen(fuente));
 }
 
 bool CopiarTexto(char* destino, std::size_t tam, const char* fuente)

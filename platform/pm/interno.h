@@ -15,6 +15,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -82,7 +83,7 @@ struct Ventana {
     bool actualizar = true;      // WinEnableWindowUpdate
     HWND foco = 0;               // top-level: the control that has (or gets) its focus
     HWND companero = 0;          // a label: the control its mnemonic moves the focus to
-    std::vector<std::string> items;                            // list box, code page 850
+    std::deque<std::string> items;                             // list box, code page 850
     std::vector<PmCambioLista> pendientes;                     // list box: changes its widget still has to take,
     bool vaciada = false;                                      // ... or all of them after it was emptied
     LONG giroInferior = 0, giroSuperior = 99, giroValor = 0;   // spin button: limits, value

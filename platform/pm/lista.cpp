@@ -101,7 +101,7 @@ MRESULT ListaProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
     Ventana* v = PmVentana(hwnd);
     if (v == nullptr)
         return MRFROMLONG(0);
-    std::vector<std::string>& items = v->items;
+    std::deque<std::string>& items = v->items;
     int cantidad = static_cast<int>(items.size());
     switch (msg) {
     case LM_INSERTITEM: {
