@@ -71,8 +71,8 @@ bool ConectarX()
 
 pid_t PidDe(xcb_window_t w)
 {
-    xcb_get_property_reply_t* r =
-        xcb_get_property_reply(X, xcb_get_property(X, 0, w, AtomoPid, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+    xcb_get_property_reply_t* r = xcb_get_property_reply(
+        X, xcb_get_property(X, 0, w, AtomoPid, XCB_ATOM_CARDINAL, 0, 1), nullptr);
     pid_t pid = r != nullptr && xcb_get_property_value_length(r) == 4
                     ? static_cast<pid_t>(*static_cast<uint32_t*>(xcb_get_property_value(r)))
                     : 0;
@@ -85,7 +85,7 @@ pid_t PidDe(xcb_window_t w)
 bool EsperarMapa(pid_t pid, Reloj::time_point* cuando)
 {
     Reloj::time_point limite = Reloj::now() + std::chrono::seconds(20);
-    pollfd p {xcb_get_file_descriptor(X), POLLIN, 0};
+    pollfd p{xcb_get_file_descriptor(X), POLLIN, 0};
     while (Reloj::now() < limite) {
         while (xcb_generic_event_t* e = xcb_poll_for_event(X)) {
             Reloj::time_point ahora = Reloj::now();
@@ -124,7 +124,7 @@ Medida Correr(const Caso& c, const std::vector<std::string>& entorno)
     if (posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), env.data()) != 0)
         return m;
     int estado = 0;
-    rusage uso {};
+    rusage uso{};
     if (c.hastaMapear) {
         m.bien = EsperarMapa(pid, &fin);
         kill(pid, SIGTERM);
@@ -157,13 +157,13 @@ void EscribirDatos(const std::string& dir)
     std::ofstream datos(dir + "/Festin.AGD", std::ios::binary);
     std::ofstream lineas(dir + "/lineas.txt");
     for (int i = 0, d = 0; i < 452; d++) {
-        std::tm f {};
+        std::tm f{};
         f.tm_year = 96;   // a leap year gives every day of the year
         f.tm_mday = 1 + d * 366 / 452;
         std::mktime(&f);
         if (f.tm_mon == hoy.tm_mon && f.tm_mday == hoy.tm_mday)
             continue;
-        char registro[72] {};
+        char registro[72]{};
         std::snprintf(registro, 33, "Nombre%03d Segundo", i);
         std::snprintf(registro + 33, 33, "Apellido%03d Otro", i);
         registro[66] = static_cast<char>(f.tm_mday);
@@ -184,7 +184,7 @@ void EscribirDatos(const std::string& dir)
     }
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char* argv[])
 {

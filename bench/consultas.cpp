@@ -67,9 +67,9 @@ struct Consulta {
     int tipo, dia, mes, anio, prox;
 };
 const Consulta Consultas[] = {
-    {"dia", IDM_FESTIN_DIA, 5, 3, 1996, 0},        {"semana", IDM_FESTIN_SEMANA, 3, 3, 1996, 0},
-    {"mes", IDM_FESTIN_MES, 1, 3, 1996, 0},        {"prox1", IDM_FESTIN_PROX, 5, 3, 1996, 1},
-    {"prox30", IDM_FESTIN_PROX, 5, 3, 1996, 30},   {"prox180", IDM_FESTIN_PROX, 5, 3, 1996, 180},
+    {"dia", IDM_FESTIN_DIA, 5, 3, 1996, 0},      {"semana", IDM_FESTIN_SEMANA, 3, 3, 1996, 0},
+    {"mes", IDM_FESTIN_MES, 1, 3, 1996, 0},      {"prox1", IDM_FESTIN_PROX, 5, 3, 1996, 1},
+    {"prox30", IDM_FESTIN_PROX, 5, 3, 1996, 30}, {"prox180", IDM_FESTIN_PROX, 5, 3, 1996, 180},
 };
 
 int Consultar(const Consulta& c)
@@ -130,8 +130,8 @@ void BM_SueloLineas(benchmark::State& estado, Consulta c)
         for (std::size_t i = 0; i < largos.size(); i++) {
             const tFicha& f = Ficha[i % MAXFICHAS];
             char linea[LARGO_LINEA];
-            int n = std::snprintf(linea, sizeof linea, "%.32s %.32s festin %d años el Lunes %02d/%02d/%d", f.Nom,
-                                  f.Ape, static_cast<int>(Hoy.year - f.FAnio), f.FDia, f.FMes, 1996);
+            int n = std::snprintf(linea, sizeof linea, "%.32s %.32s festin %d años el Lunes %02d/%02d/%d", f.Nom, f.Ape,
+                                  static_cast<int>(Hoy.year - f.FAnio), f.FDia, f.FMes, 1996);
             hechas[i].assign(linea, static_cast<std::size_t>(std::min(n, largos[i])));
         }
         benchmark::DoNotOptimize(hechas.data());
@@ -256,8 +256,8 @@ public:
     {
         for (const Run& r : corridas)
             if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                medianas[r.run_name.str()] = r.GetAdjustedRealTime() * 1e9 /
-                                             benchmark::GetTimeUnitMultiplier(r.time_unit);
+                medianas[r.run_name.str()] = r.GetAdjustedRealTime() * 1e9
+                                             / benchmark::GetTimeUnitMultiplier(r.time_unit);
         ConsoleReporter::ReportRuns(corridas);
     }
 };
@@ -283,7 +283,7 @@ void Preparar(int argc, char* argv[])
     EscribirArchivoDatos();
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char* argv[])
 {

@@ -21,7 +21,8 @@ int main(int argc, char* argv[])
         else
             archivo->addAction(QString::fromUtf8(t));
     QMenu* informes = ventana.menuBar()->addMenu(QStringLiteral("&Zevizovozi"));
-    for (const char* t : {"del &Dia\tCtrl+D", "de la &Semana\tCtrl+S", "del &Mes\tCtrl+M", "de los &Proximos dias\tCtrl+P"})
+    for (const char* t :
+         {"del &Dia\tCtrl+D", "de la &Semana\tCtrl+S", "del &Mes\tCtrl+M", "de los &Proximos dias\tCtrl+P"})
         informes->addAction(QString::fromUtf8(t));
     auto* centro = new QWidget;
     int x = 10;
