@@ -62,10 +62,11 @@ void CambiarPropiedad(xcb_connection_t* c, xcb_window_t w, xcb_atom_t estado, xc
                         atomos.data());
 }
 
+// A window not yet realised has only the entry: it is set when it is mapped.
 void Aplicar(Ventana* v, bool mapeada)
 {
-    xcb_connection_t* c = ConexionX11();
-    if (c == nullptr || !v->widget)
+    xcb_connection_t* c = v->widget ? ConexionX11() : nullptr;
+    if (c == nullptr)
         return;
     bool ocultar = v->visibilidadLista == SWL_INVISIBLE;
     xcb_window_t w = static_cast<xcb_window_t>(v->widget->winId());

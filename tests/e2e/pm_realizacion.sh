@@ -19,8 +19,9 @@ trazar() {
   local caso=$1 fecha=$2
   shift 2
   TRAZA="$DIR/traza.log"
-  (cd "$DIR" && env "$@" LD_PRELOAD="$FAKETIME_LIB" FAKETIME="@$fecha" FAKETIME_DONT_FAKE_MONOTONIC=1 \
-    timeout 20 strace -f -qq -e trace=openat,open -o "$TRAZA" ./Festin /D) >>"$DIR/salida.log" 2>&1 ||
+  # A sanitizer build cannot look for leaks under a tracer.
+  (cd "$DIR" && env "$@" ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" LD_PRELOAD="$FAKETIME_LIB" FAKETIME="@$fecha" \
+    FAKETIME_DONT_FAKE_MONOTONIC=1 timeout 20 strace -f -qq -e trace=openat,open -o "$TRAZA" ./Festin /D) >>"$DIR/salida.log" 2>&1 ||
     falla "$caso: Festin /D did not end with status 0"
 }
 
