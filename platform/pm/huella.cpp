@@ -195,19 +195,28 @@ bool ServidorX(Suma* s)
     s->Numero(p->height_in_millimeters);
     s->Numero(p->root_depth);
 
-    // Every request goes out first; the replies come in one round trip.
-    const xcb_query_extension_reply_t* randr = xcb_get_extension_data(c, &xcb_randr_id);
-    bool hayRandr = randr != nullptr && randr->present;
-    xcb_randr_get_monitors_cookie_t monitores{};
-    if (hayRandr)
-        monitores = xcb_randr_get_monitors(c, p->root, 1);
+    // Requests go out together, in three round trips at most: the extension,
+    // the resources and the atoms; the screens and the settings' owner; its
+    // values.
+    xcb_prefetch_extension_data(c, &xcb_randr_id);
     xcb_get_property_cookie_t recursos = xcb_get_property(c, 0, p->root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0,
                                                           1 << 16);
     std::string seleccion = "_XSETTINGS_S" + std::to_string(numero);
     xcb_intern_atom_cookie_t atomoSel = xcb_intern_atom(c, 0, static_cast<uint16_t>(seleccion.size()),
                                                         seleccion.c_str());
     xcb_intern_atom_cookie_t atomoVal = xcb_intern_atom(c, 0, 19, "_XSETTINGS_SETTINGS");
+    const xcb_query_extension_reply_t* randr = xcb_get_extension_data(c, &xcb_randr_id);
+    bool hayRandr = randr != nullptr && randr->present;
+    xcb_randr_get_monitors_cookie_t monitores{};
+    if (hayRandr)
+        monitores = xcb_randr_get_monitors(c, p->root, 1);
+    xcb_intern_atom_reply_t* sel = xcb_intern_atom_reply(c, atomoSel, nullptr);
+    xcb_intern_atom_reply_t* val = xcb_intern_atom_reply(c, atomoVal, nullptr);
+    xcb_get_selection_owner_cookie_t duenoPedido{};
+    if (sel != nullptr)
+        duenoPedido = xcb_get_selection_owner(c, sel->atom);
 
+    Propiedad(s, c, recursos);
     if (xcb_randr_get_monitors_reply_t* r = hayRandr ? xcb_randr_get_monitors_reply(c, monitores, nullptr) : nullptr) {
         for (auto m = xcb_randr_get_monitors_monitors_iterator(r); m.rem > 0; xcb_randr_monitor_info_next(&m)) {
             s->Numero(m.data->primary);
@@ -220,13 +229,9 @@ bool ServidorX(Suma* s)
         }
         std::free(r);
     }
-    Propiedad(s, c, recursos);
-    xcb_intern_atom_reply_t* sel = xcb_intern_atom_reply(c, atomoSel, nullptr);
-    xcb_intern_atom_reply_t* val = xcb_intern_atom_reply(c, atomoVal, nullptr);
-    if (sel != nullptr && val != nullptr) {
-        xcb_get_selection_owner_reply_t* dueno = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, sel->atom),
-                                                                               nullptr);
-        if (dueno != nullptr && dueno->owner != XCB_NONE)
+    if (sel != nullptr) {
+        xcb_get_selection_owner_reply_t* dueno = xcb_get_selection_owner_reply(c, duenoPedido, nullptr);
+        if (dueno != nullptr && dueno->owner != XCB_NONE && val != nullptr)
             Propiedad(s, c, xcb_get_property(c, 0, dueno->owner, val->atom, val->atom, 0, 1 << 16));
         std::free(dueno);
     }
