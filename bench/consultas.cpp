@@ -4,7 +4,8 @@
 // before it is shown) and shown (as ~Anterior and ~Siguiente fill it); the
 // load, the save and the temporary copy of the data file. The floors: a plain
 // loop writing the same lines with snprintf; the same lines into a bare
-// QListWidget; read() of the same bytes; write, fsync and rename of them.
+// QListWidget; read() of the same bytes; write, fsync and rename of them (the
+// program also flushes the directory after the rename).
 // After Google Benchmark's own table, the medians and their ratios.
 //   consultas [Google Benchmark's options]   (offscreen unless QT_QPA_PLATFORM says otherwise)
 #include "comun/cadenas.h"
@@ -190,29 +191,29 @@ void BM_SueloLeer(benchmark::State& estado)
     }
 }
 
-void Escribir(const std::string& ruta, const void* datos, std::size_t n, bool renombrar)
+// Written beside ruta, flushed and renamed over it.
+void Escribir(const std::string& ruta, const void* datos, std::size_t n)
 {
-    std::string nuevo = renombrar ? ruta + ".nuevo" : ruta;
+    std::string nuevo = ruta + ".nuevo";
     int fd = ::open(nuevo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (::write(fd, datos, n) != static_cast<ssize_t>(n))
         std::abort();
     ::fsync(fd);
     ::close(fd);
-    if (renombrar)
-        ::rename(nuevo.c_str(), ruta.c_str());
+    ::rename(nuevo.c_str(), ruta.c_str());
 }
 
 void BM_SueloGuardar(benchmark::State& estado)
 {
     for (auto _ : estado)
-        Escribir(Carpeta + "/suelo.AGD", Ficha, sizeof Ficha, true);
+        Escribir(Carpeta + "/suelo.AGD", Ficha, sizeof Ficha);
 }
 
 void BM_SueloTemporal(benchmark::State& estado)
 {
     std::vector<char> copia(sizeof NombArch + sizeof Extension + sizeof Ficha);
     for (auto _ : estado)
-        Escribir(Carpeta + "/suelo.TMP", copia.data(), copia.size(), false);
+        Escribir(Carpeta + "/suelo.TMP", copia.data(), copia.size());
 }
 
 // Each measure beside its floor: the name of both and what the ratio means.
@@ -289,10 +290,11 @@ int main(int argc, char* argv[])
 {
     // Interleaved repetitions, medians only, unless the options say otherwise.
     std::vector<char*> args(argv, argv + argc);
-    static char repeticiones[] = "--benchmark_repetitions=15";
+    static char repeticiones[] = "--benchmark_repetitions=10";
+    static char tiempo[] = "--benchmark_min_time=0.2";
     static char mezcla[] = "--benchmark_enable_random_interleaving=true";
     static char agregados[] = "--benchmark_report_aggregates_only=true";
-    args.insert(args.begin() + 1, {repeticiones, mezcla, agregados});
+    args.insert(args.begin() + 1, {repeticiones, tiempo, mezcla, agregados});
     int n = static_cast<int>(args.size());
     Preparar(argc, argv);
     benchmark::Initialize(&n, args.data());
