@@ -204,7 +204,10 @@ int main(int argc, char* argv[])
         return 1;
     std::string dir = plantilla;
     std::string festin = dir + "/Festin";
-    if (std::system(("cp '" + std::string(argv[1]) + "' '" + festin + "'").c_str()) != 0)
+    // The program loads its window layer's module from beside itself.
+    std::string programa = argv[1];
+    std::string modulo = programa.substr(0, programa.rfind('/') + 1) + "festin-qt.so";
+    if (std::system(("cp '" + programa + "' '" + festin + "' && cp '" + modulo + "' '" + dir + "/'").c_str()) != 0)
         return 1;
     EscribirDatos(dir);
 

@@ -21,6 +21,8 @@ install(CODE "
   endif()")
 
 install(TARGETS Festin RUNTIME DESTINATION ${ZEVIZOVOZI_DIR_PROGRAMA})
+# The window layer's module, which the program loads from beside itself.
+install(TARGETS festin-qt LIBRARY DESTINATION ${ZEVIZOVOZI_DIR_PROGRAMA})
 file(RELATIVE_PATH HACIA_PROGRAMA ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/zevizovozi/Festin)
 file(MAKE_DIRECTORY ${GENERADOS})
 file(CREATE_LINK ${HACIA_PROGRAMA} ${GENERADOS}/festin SYMBOLIC)

@@ -4,21 +4,24 @@
 #   platform/os < platform/pm < comun < calendar, store, resources
 #   < reports < mainwin < shell
 # with the companion command contactos beside reports, over store and
-# calendar; and the system's folders and contactos include no Qt or POSIX header. Prints each
-# offending line and exits 1 when there is one.
+# calendar; the window layer's toolkit half, platform/qt, over platform/pm
+# and included by nothing else; the layer's core (platform/pm), the system's
+# folders and contactos include no Qt header, and the system's folders and
+# contactos no POSIX header. Prints each offending line and exits 1 when
+# there is one.
 set -u
 cd "$(dirname "$0")/.."
 
 nivel() {
   case "$1" in
-    platform/os) echo 0 ;; platform/pm) echo 1 ;; platform) echo 1 ;; comun) echo 2 ;;
+    platform/os) echo 0 ;; platform/pm) echo 1 ;; platform) echo 1 ;; platform/qt) echo 2 ;; comun) echo 2 ;;
     calendar|store|resources) echo 3 ;; reports|contactos) echo 4 ;; mainwin) echo 5 ;; shell) echo 6 ;;
     *) echo -1 ;;
   esac
 }
 
 mal=0
-for carpeta in platform/os platform/pm comun calendar store resources reports contactos mainwin shell; do
+for carpeta in platform/os platform/pm platform/qt comun calendar store resources reports contactos mainwin shell; do
   propio=$(nivel "$carpeta")
   while IFS=: read -r archivo linea texto; do
     incluido=$(sed -E 's|#include "([^"]+)/[^/"]+".*|\1|' <<<"$texto")
@@ -45,6 +48,10 @@ done
 
 sistema=(comun calendar store resources reports mainwin shell contactos)
 if grep -nHE '#include *[<"](Q[A-Za-z]+|qt[a-z]*/|unistd\.h|sys/|fcntl\.h)' \
+     $(for c in "${sistema[@]}"; do ls "$c"/*.cpp "$c"/*.h 2>/dev/null; done); then
+  mal=1
+fi
+if grep -nHE '#include *[<"](Q[A-Za-z]+|qt[a-z]*/|platform/qt/)' platform/pm/*.cpp platform/pm/*.h \
      $(for c in "${sistema[@]}"; do ls "$c"/*.cpp "$c"/*.h 2>/dev/null; done); then
   mal=1
 fi

@@ -1,16 +1,7 @@
-// Start and stop: the QApplication, made on the first call that needs it
-// (something must reach the screen, or a size only Qt knows is asked) and
-// never destroyed; the anchor block and queue calls, which need no Qt; the
-// screen size; where resources are found.
-#include "platform/pm/accesible.h"
+// Start and stop: the anchor block and queue calls, which need no toolkit;
+// the screen size; where resources are found. The QApplication is the
+// toolkit half's, made on the first call that needs it.
 #include "platform/pm/interno.h"
-
-#include <QApplication>
-#include <QFontMetrics>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QScreen>
-#include <QTranslator>
 
 namespace {
 
@@ -41,47 +32,6 @@ void PmRegistrarPrograma(const RECURSOS_RC* programa)
 {
     if (programa != nullptr)
         LosModulos().programa = programa;
-}
-
-void PmAsegurarQt()
-{
-    if (QApplication::instance() != nullptr)
-        return;
-    PmExigirPantalla();
-    static int argc = 1;
-    static char nombre[] = "Festin";
-    static char* argv[] = {nombre, nullptr};
-    new QApplication(argc, argv);   // lives for the whole run, on purpose
-    // The application id ties the windows to the desktop entry: the X11
-    // class (StartupWMClass) and the Wayland app id.
-    QApplication::setApplicationName(ZEVIZOVOZI_ID);
-    QGuiApplication::setDesktopFileName(ZEVIZOVOZI_ID);
-    // The program speaks Spanish whatever the desktop's language: so do
-    // Qt's own dialogs (the file dialog) when their translation is installed.
-    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-    static QTranslator traduccion;
-    if (traduccion.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&traduccion);
-    PmInstalarAdaptador();
-    PmInstalarAccesibilidad();
-    if (const ICONO_RC* icono = PmIconoRecurso(NULLHANDLE, 1))
-        QApplication::setWindowIcon(PmIcono(icono));
-    PmMedidasArrancadas();
-}
-
-void PmPantallaQt(LONG* cx, LONG* cy)
-{
-    QScreen* s = QGuiApplication::primaryScreen();
-    *cx = s != nullptr ? s->geometry().width() : 640;
-    *cy = s != nullptr ? s->geometry().height() : 480;
-}
-
-void PmBaseQt(LONG* cx, LONG* cy)
-{
-    QFontMetrics fm(QApplication::font());
-    *cx = fm.averageCharWidth();
-    *cy = fm.height();
 }
 
 LONG PmAnchoPantalla()

@@ -4,11 +4,7 @@
 // shown. WinProcessDlg runs the modal loop until WinDismissDlg; the default
 // dialog procedure dismisses on commands and answers the dialog keys (Esc,
 // Enter, arrows among the buttons, a button's letter).
-#include "platform/pm/accesible.h"
-#include "platform/pm/interno.h"
-
-#include <QLabel>
-#include <QPushButton>
+#include "platform/pm/controlador.h"
 
 #include <cstdlib>
 
@@ -86,7 +82,7 @@ void Pulsar(HWND boton)
     if (!PmEsBotonPulsable(b))
         return;
     if (b->widget)
-        static_cast<QPushButton*>(b->widget.data())->click();
+        PmQt()->pulsar(b);
     else
         WinPostMsg(b->dueno, WM_COMMAND, MPFROMSHORT(b->id), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
 }
@@ -137,11 +133,11 @@ MRESULT TeclaDeDialogo(HWND dlg, MPARAM mp1, MPARAM mp2)
             break;
         }
     }
-    // On a button, a letter alone works as its mnemonic.
+    // On a button, a letter alone works as its mnemonic (the focus is on a
+    // button only while the toolkit runs).
     if ((fs & KC_CHAR) && !(fs & (KC_ALT | KC_CTRL)) && enBoton) {
-        QChar letra = PmDe850(std::string(1, static_cast<char>(ch))).at(0).toLower();
         for (HWND h : PmHijos(dlg))
-            if (Ventana* b = PmVentana(h); PmEsBotonPulsable(b) && PmMnemonico(b->texto).toLower() == letra) {
+            if (Ventana* b = PmVentana(h); PmEsBotonPulsable(b) && PmQt()->esMnemonico(b, ch)) {
                 Pulsar(h);
                 return MRFROMLONG(TRUE);
             }
@@ -154,25 +150,6 @@ MRESULT TeclaDeDialogo(HWND dlg, MPARAM mp1, MPARAM mp2)
 bool PmEsTabStop(const Ventana* v)
 {
     return (v->estilo & WS_TABSTOP) && !(v->estilo & WS_DISABLED) && (v->estilo & WS_VISIBLE);
-}
-
-QWidget* PmCrearDialogo(Ventana* d)
-{
-    auto* w = new VentanaPm(nullptr, PmBanderasMarco(d->controles, true));
-    w->setWindowModality(Qt::ApplicationModal);
-    w->setWindowTitle(PmDe850(d->texto));
-    w->setAccessibleName(PmTextoSinMarca(d->texto));
-    return w;
-}
-
-void PmAplicarEtiquetas(Ventana* v)
-{
-    if (v == nullptr || !v->widget || v->tipo != PM_ESTATICO)
-        return;
-    if (Ventana* c = PmVentana(v->companero); c != nullptr && c->widget) {
-        static_cast<QLabel*>(v->widget.data())->setBuddy(c->widget);
-        PmEstaticoTexto(v);
-    }
 }
 
 HWND PmLoadDlg(const RECURSOS_RC* programa, HWND, HWND dueno, PFNWP proc, HMODULE modulo, ULONG id, void* datos)
@@ -215,9 +192,13 @@ HWND PmLoadDlg(const RECURSOS_RC* programa, HWND, HWND dueno, PFNWP proc, HMODUL
     }
     std::vector<HWND> hijos = PmHijos(dlg);
     EnlazarMnemonicos(hijos);
-    for (HWND h : hijos)
-        PmAplicarEtiquetas(PmVentana(h));
-    PmNombrarHijos(dlg);
+    if ((d = PmVentana(dlg)) == nullptr)
+        return NULLHANDLE;
+    if (d->widget) {   // a self-sizing static had it realised
+        for (HWND h : hijos)
+            PmQt()->aplicarEtiqueta(PmVentana(h));
+        PmQt()->nombrarHijos(dlg);
+    }
     HWND foco = PrimerFoco(dlg);
     if (foco != 0)
         WinSetFocus(HWND_DESKTOP, foco);
@@ -228,7 +209,7 @@ HWND PmLoadDlg(const RECURSOS_RC* programa, HWND, HWND dueno, PFNWP proc, HMODUL
         d->estilo |= WS_VISIBLE;
         PmAplicarVisibilidad(d);
         if (PmMapeada(d))
-            PmActivar(d->widget);
+            PmQt()->activar(d);
     }
     return dlg;
 }
@@ -242,7 +223,7 @@ ULONG WinProcessDlg(HWND hwnd)
     d->estilo |= WS_VISIBLE;
     PmAplicarVisibilidad(d);
     if (PmMapeada(d))
-        PmActivar(d->widget);
+        PmQt()->activar(d);
     PmObservadores.modalAbierta(hwnd);
     // WM_QUIT stays queued for the main loop.
     QMSG q;
@@ -266,7 +247,7 @@ BOOL WinDismissDlg(HWND hwnd, ULONG resultado)
     d->estilo &= ~WS_VISIBLE;
     PmAplicarVisibilidad(d);
     if (Ventana* marco = PmMarcoDe(PmVentana(d->dueno)); PmMapeada(marco) && !marco->minimizada)
-        PmActivar(marco->widget);
+        PmQt()->activar(marco);
     PmDespertar();
     return TRUE;
 }

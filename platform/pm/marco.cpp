@@ -4,111 +4,9 @@
 // a registered class below the menu bar. The frame's procedure hands commands,
 // keys and closing on to the client. Its widget, menu bar and icon are built
 // when it is realised; the menu bar's height is known from then on.
-#include "platform/pm/accesible.h"
-#include "platform/pm/interno.h"
-
-#include <QImage>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPixmap>
+#include "platform/pm/controlador.h"
 
 #include <algorithm>
-
-namespace {
-
-// "~Guardar\tAlt+G": the item reads "Guardar" and Alt+G is its key, shown in
-// the menu's key column and told to screen readers. The frame's accelerator
-// table does the work of the key, so it is never a live Qt shortcut.
-QAction* Item(QAction* a, const char* texto)
-{
-    std::string s = texto != nullptr ? texto : "";
-    std::size_t tab = s.find('\t');
-    a->setText(PmTextoMnemonico(s.substr(0, tab)));
-    if (tab != std::string::npos) {
-        a->setShortcut(QKeySequence::fromString(PmDe850(s.substr(tab + 1)), QKeySequence::PortableText));
-        a->setShortcutContext(Qt::WidgetShortcut);
-    }
-    return a;
-}
-
-// Builds the menu bar; returns its height.
-int ConstruirMenu(QWidget* marco, const MENU_RC* m, HWND destino)
-{
-    auto* barra = new QMenuBar(marco);
-    barra->setNativeMenuBar(false);
-    QMenu* actual = nullptr;
-    for (int i = 0; i < m->cantidad; i++) {
-        const MENUITEM_RC& it = m->items[i];
-        if (it.nivel == 0) {
-            if (it.estilo & MIS_SUBMENU) {
-                actual = barra->addMenu(QString());
-                Item(actual->menuAction(), it.texto);
-            } else {
-                actual = nullptr;
-                PmConectarAccion(Item(barra->addAction(QString()), it.texto), destino, it.id);
-            }
-        } else if (actual != nullptr) {
-            if (it.estilo & MIS_SEPARATOR) {
-                actual->addSeparator();
-                continue;
-            }
-            QAction* a = Item(actual->addAction(QString()), it.texto);
-            a->setEnabled(!(it.atributo & MIA_DISABLED));
-            PmConectarAccion(a, destino, it.id);
-        }
-    }
-    return barra->sizeHint().height();
-}
-
-}   // namespace
-
-Qt::WindowFlags PmBanderasMarco(ULONG fcf, bool dialogo)
-{
-    // A dialog without its own window-list entry stays with its owner's frame.
-    Qt::WindowFlags f = dialogo && !(fcf & FCF_TASKLIST) ? Qt::Dialog : Qt::Window;
-    f |= Qt::CustomizeWindowHint;
-    if (fcf & FCF_TITLEBAR)
-        f |= Qt::WindowTitleHint;
-    if (fcf & FCF_SYSMENU)
-        f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (fcf & FCF_MINBUTTON)
-        f |= Qt::WindowMinimizeButtonHint;
-    if (fcf & FCF_MAXBUTTON)
-        f |= Qt::WindowMaximizeButtonHint;
-    return f;
-}
-
-void PmAplicarBorde(Ventana* v)
-{
-    bool redimensionable = v->dialogo ? (v->estilo & FS_SIZEBORDER) != 0 : (v->controles & FCF_SIZEBORDER) != 0;
-    if (redimensionable) {
-        v->widget->setMinimumSize(1, 1);
-        v->widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    } else if (v->cx > 0 && v->cy > 0) {
-        v->widget->setFixedSize(v->cx, v->cy);
-    }
-}
-
-QIcon PmIcono(const ICONO_RC* icono)
-{
-    QImage imagen(32, 32, QImage::Format_ARGB32);
-    imagen.fill(Qt::transparent);
-    for (int fila = 0; fila < 32 && icono->filas != nullptr; fila++) {
-        const char* f = icono->filas[fila];
-        for (int col = 0; f != nullptr && col < 32 && f[col] != '\0'; col++)
-            for (int k = 0; k < icono->colores; k++)
-                if (f[col] != ' ' && icono->paleta[k].clave == f[col])
-                    imagen.setPixel(col, fila, 0xFF000000u | icono->paleta[k].rgb);
-    }
-    // For 200 % and 400 % screens the picture is drawn anew at 64 and 128
-    // pixels rather than stretched, which would blur or double it.
-    QIcon r(QPixmap::fromImage(imagen));
-    for (QImage mayor = imagen; mayor.width() < 128;) {
-        mayor = PmAmpliarDibujo(mayor);
-        r.addPixmap(QPixmap::fromImage(mayor));
-    }
-    return r;
-}
 
 HWND PmCreateStdWindow(const RECURSOS_RC* programa, HWND, ULONG estiloFrame, ULONG* controles, PCSZ clase, PCSZ titulo,
                        ULONG estiloCliente, HMODULE modulo, ULONG id, HWND* cliente)
@@ -160,22 +58,11 @@ HWND PmCreateStdWindow(const RECURSOS_RC* programa, HWND, ULONG estiloFrame, ULO
     return hwnd;
 }
 
-QWidget* PmCrearMarco(Ventana* f)
+int PmAltoMenu(Ventana* marco)
 {
-    auto* w = new VentanaPm(nullptr, PmBanderasMarco(f->controles, false));
-    w->setWindowTitle(PmDe850(f->texto));
-    w->setAccessibleName(PmTextoSinMarca(f->texto));
-    if (f->icono != nullptr)
-        w->setWindowIcon(PmIcono(f->icono));
-    return w;
-}
-
-void PmConstruirMenu(Ventana* f)
-{
-    if (f->menu == nullptr || !f->widget || f->widget->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly))
-        return;
-    f->altoMenu = ConstruirMenu(f->widget, f->menu, f->cliente != NULLHANDLE ? f->cliente : f->hwnd);
-    PmAplicarGeometria(f);
+    if (marco->altoMenu < 0)
+        PmQt()->realizar(marco);   // the bar is measured as it is built
+    return std::max(marco->altoMenu, 0);
 }
 
 // A standard frame passes what its client decides on to the client.

@@ -7,7 +7,7 @@
 // fingerprint, has Qt started to measure, and the record is written anew;
 // when Qt starts later in a run that took the record, its own values are
 // checked against it and a stale record is replaced.
-#include "platform/pm/interno.h"
+#include "platform/pm/controlador.h"
 
 #include <cerrno>
 #include <cinttypes>
@@ -110,8 +110,8 @@ void Escribir(uint64_t huella, const Medidas& m)
 Medidas DeQt()
 {
     Medidas m;
-    PmPantallaQt(&m.pantallaX, &m.pantallaY);
-    PmBaseQt(&m.baseX, &m.baseY);
+    PmQt()->pantalla(&m.pantallaX, &m.pantallaY);
+    PmQt()->base(&m.baseX, &m.baseY);
     return m;
 }
 
@@ -129,7 +129,7 @@ const Medidas* Registradas()
         return nullptr;
     if (e.delRegistro)
         return &e.m;
-    PmAsegurarQt();
+    PmQt()->asegurar();
     return nullptr;
 }
 
@@ -141,7 +141,7 @@ void PmMedidasPantalla(LONG* cx, LONG* cy)
         *cx = r->pantallaX;
         *cy = r->pantallaY;
     } else {
-        PmPantallaQt(cx, cy);
+        PmQt()->pantalla(cx, cy);
     }
 }
 
@@ -151,7 +151,7 @@ void PmBaseDialogo(LONG* cx, LONG* cy)
         *cx = r->baseX;
         *cy = r->baseY;
     } else {
-        PmBaseQt(cx, cy);
+        PmQt()->base(cx, cy);
     }
 }
 

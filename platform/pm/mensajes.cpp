@@ -1,27 +1,23 @@
 // Messages: WinSendMsg calls the procedure at once; WinPostMsg queues the
 // message and wakes whatever loop is waiting; WinGetMsg runs Qt's event loop
-// until a message is queued. The waits are Qt event loops, so Qt's own
-// deferred work (deleteLater, queued calls) runs inside them as usual.
-#include "platform/pm/interno.h"
+// until a message is queued. The waits are Qt event loops (the toolkit
+// half's), so Qt's own deferred work (deleteLater, queued calls) runs inside
+// them as usual.
+#include "platform/pm/controlador.h"
 
-#include <QElapsedTimer>
-#include <QEventLoop>
-
+#include <chrono>
 #include <deque>
 
 namespace {
 
 struct Cola {
     std::deque<QMSG> mensajes;
-    std::vector<QEventLoop*> esperas;   // nested waits, innermost last
-    QElapsedTimer reloj;
+    std::chrono::steady_clock::time_point inicio = std::chrono::steady_clock::now();
 };
 
 Cola& LaCola()
 {
     static Cola c;
-    if (!c.reloj.isValid())
-        c.reloj.start();
     return c;
 }
 
@@ -41,18 +37,14 @@ bool PmTomarMensaje(QMSG* qmsg, bool tambienQuit)
 
 void PmEsperarEventos()
 {
-    PmAsegurarQt();   // waiting for input needs the toolkit
-    QEventLoop bucle;
-    LaCola().esperas.push_back(&bucle);
-    bucle.exec();
-    LaCola().esperas.pop_back();
+    PmQt()->esperarEventos();   // waiting for input needs the toolkit
 }
 
 void PmDespertar()
 {
-    // Every wait checks its own condition again when it returns.
-    for (QEventLoop* e : LaCola().esperas)
-        e->quit();
+    // Nothing can be waiting before the toolkit is there.
+    if (const PmControlador* qt = PmQtCargado())
+        qt->despertar();
 }
 
 void PmVaciarCola()
@@ -78,7 +70,8 @@ BOOL WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
     q.msg = msg;
     q.mp1 = mp1;
     q.mp2 = mp2;
-    q.time = static_cast<ULONG>(LaCola().reloj.elapsed());
+    auto desde = std::chrono::steady_clock::now() - LaCola().inicio;
+    q.time = static_cast<ULONG>(std::chrono::duration_cast<std::chrono::milliseconds>(desde).count());
     LaCola().mensajes.push_back(q);
     PmDespertar();
     return TRUE;

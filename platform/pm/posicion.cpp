@@ -1,13 +1,10 @@
 // Geometry: the table keeps pixels from the lower left corner, y upwards
-// (top-level windows on the screen, children in their parent's area); Qt
-// counts from the top. Every Qt geometry is derived from the table here, so a
-// child keeps its distance from its parent's bottom edge when the parent
-// changes height. Also showing, hiding, minimizing and activating.
-#include "platform/pm/interno.h"
-
-#include <QApplication>
-#include <QMenuBar>
-#include <QWindow>
+// (top-level windows on the screen, children in their parent's area); the
+// toolkit counts from the top, and its geometry is derived from the table
+// (the toolkit half's posicion.cpp), so a child keeps its distance from its
+// parent's bottom edge when the parent changes height. Also showing, hiding,
+// minimizing and activating.
+#include "platform/pm/controlador.h"
 
 #include <algorithm>
 
@@ -16,24 +13,6 @@ namespace {
 bool EsSuperior(const Ventana* v)
 {
     return v->padre == HWND_DESKTOP;
-}
-
-void AplicarRectangulo(Ventana* v)
-{
-    LONG cx = std::max<LONG>(v->cx, 0);
-    LONG cy = std::max<LONG>(v->cy, 0);
-    LONG alto = 0;
-    if (EsSuperior(v)) {
-        alto = PmAltoPantalla();
-        if (v->tipo == PM_MARCO)
-            PmAplicarBorde(v);
-    } else if (Ventana* vp = PmVentana(v->padre)) {
-        alto = std::max<LONG>(vp->cy, 0);
-    }
-    v->widget->setGeometry(v->x, alto - v->y - cy, cx, cy);
-    if (v->cliente != 0)
-        if (QMenuBar* menu = v->widget->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly))
-            menu->setGeometry(0, 0, cx, v->altoMenu);
 }
 
 // WM_SIZE once for every real change of size.
@@ -76,22 +55,13 @@ void AvisarConCliente(HWND hwnd)
 
 void PmAplicarGeometria(Ventana* v)
 {
-    if (!v->widget)
-        return;
-    AplicarRectangulo(v);
-    PmReubicarHijos(v);
-}
-
-void PmReubicarHijos(Ventana* v)
-{
-    for (HWND h : PmHijos(v->hwnd))
-        if (Ventana* hijo = PmVentana(h); hijo != nullptr && hijo->widget)
-            AplicarRectangulo(hijo);
+    if (v->widget)
+        PmQt()->geometria(v);
 }
 
 bool PmMapeada(Ventana* v)
 {
-    return v != nullptr && EsSuperior(v) && v->widget && v->widget->isVisible();
+    return v != nullptr && EsSuperior(v) && v->widget && PmQt()->visible(v);
 }
 
 // Its stacking key: just below the sibling it goes behind, above the next one.
@@ -113,55 +83,19 @@ static void Reapilar(Ventana* v, HWND detras)
     v->orden = (debajo + otra->orden) / 2;
 }
 
-void PmHacerTransitoria(Ventana* v, QWidget* w)
-{
-    Ventana* marco = PmMarcoDe(PmVentana(v->dueno));
-    w->winId();
-    QWindow* arriba = PmMapeada(marco) && marco->widget != w ? marco->widget->windowHandle() : nullptr;
-    w->windowHandle()->setTransientParent(arriba);
-}
-
 void PmAplicarVisibilidad(Ventana* v)
 {
-    bool quiere = (v->estilo & WS_VISIBLE) != 0;
-    if (!EsSuperior(v)) {
-        if (v->widget)
-            v->widget->setVisible(quiere);
-        return;
-    }
     // A frame that has no size yet stays unmapped, whatever its style says;
     // one that is mapped is realised first.
-    bool mapear = quiere && v->cx > 0 && v->cy > 0;
+    bool mapear = EsSuperior(v) && (v->estilo & WS_VISIBLE) && v->cx > 0 && v->cy > 0;
     if (mapear && !v->widget) {
         HWND h = v->hwnd;
-        PmRealizar(v);
-        if ((v = PmVentana(h)) == nullptr || !v->widget)
+        PmQt()->realizar(v);
+        if ((v = PmVentana(h)) == nullptr)
             return;
     }
-    if (!v->widget)
-        return;
-    if (mapear && !v->widget->isVisible()) {
-        PmListaAntesDeMapear(v);
-        if (v->dialogo && !(v->controles & FCF_TASKLIST))
-            PmHacerTransitoria(v, v->widget);
-        if (v->minimizada)
-            v->widget->showMinimized();
-        else
-            v->widget->show();
-    } else if (!mapear && v->widget->isVisible()) {
-        v->widget->hide();
-    }
-}
-
-void PmActivar(QWidget* w)
-{
-    // Without a window system nothing answers the request; Qt is told directly.
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
-        QApplication::setActiveWindow(w);
-        return;
-    }
-    w->raise();
-    w->activateWindow();
+    if (v->widget)
+        PmQt()->visibilidad(v);
 }
 
 void PmNuevoTamano(Ventana* v, LONG cx, LONG cy)
@@ -175,18 +109,18 @@ void PmNuevoTamano(Ventana* v, LONG cx, LONG cy)
     AvisarConCliente(hwnd);
 }
 
-void PmGeometriaDesdeQt(Ventana* v, const QRect& r)
+void PmGeometriaDesdeQt(Ventana* v, LONG x, LONG yArriba, LONG cx, LONG cy)
 {
     if (!EsSuperior(v))
         return;
     HWND hwnd = v->hwnd;
-    v->x = r.x();
-    v->y = PmAltoPantalla() - r.y() - r.height();
-    if (r.width() == v->cx && r.height() == v->cy)
+    v->x = x;
+    v->y = PmAltoPantalla() - yArriba - cy;
+    if (cx == v->cx && cy == v->cy)
         return;
-    v->cx = r.width();
-    v->cy = r.height();
-    PmReubicarHijos(v);
+    v->cx = cx;
+    v->cy = cy;
+    PmQt()->reubicarHijos(v);
     if (v->cliente != 0)
         DimensionarCliente(v);
     AvisarConCliente(hwnd);
@@ -206,29 +140,22 @@ BOOL WinSetWindowPos(HWND hwnd, HWND detras, LONG x, LONG y, LONG cx, LONG cy, U
         if ((v = PmVentana(hwnd)) == nullptr)
             return FALSE;   // the WM_SIZE handler destroyed it
     } else if ((fl & SWP_MOVE) && v->widget) {
-        AplicarRectangulo(v);
+        PmQt()->rectangulo(v);
     }
     if (fl & SWP_ZORDER) {
         Reapilar(v, detras);
-        Ventana* otra = PmVentana(detras);
-        if (v->widget) {
-            if (detras == HWND_BOTTOM)
-                v->widget->lower();
-            else if (otra != nullptr && otra->padre == v->padre && otra->widget)
-                v->widget->stackUnder(otra->widget);
-            else
-                v->widget->raise();
-        }
+        if (v->widget)
+            PmQt()->apilar(v, detras);
     }
     if (fl & SWP_MINIMIZE) {
         v->minimizada = true;
         if (PmMapeada(v))
-            v->widget->showMinimized();
+            PmQt()->minimizar(v, true);
     }
     if (fl & SWP_RESTORE) {
         v->minimizada = false;
         if (PmMapeada(v))
-            v->widget->showNormal();
+            PmQt()->minimizar(v, false);
     }
     if (fl & SWP_SHOW)
         v->estilo |= WS_VISIBLE;
@@ -236,7 +163,7 @@ BOOL WinSetWindowPos(HWND hwnd, HWND detras, LONG x, LONG y, LONG cx, LONG cy, U
         v->estilo &= ~WS_VISIBLE;
     PmAplicarVisibilidad(v);
     if ((fl & SWP_ACTIVATE) && PmMapeada(v))
-        PmActivar(v->widget);
+        PmQt()->activar(v);
     return TRUE;
 }
 

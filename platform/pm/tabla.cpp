@@ -1,11 +1,9 @@
-// The window table: every handle names one entry, backed by one Qt widget
-// once it is realised (realizacion.cpp). Handles are numbers that are never
-// used twice, so a stale handle is simply unknown. Also the class register,
+// The window table: every handle names one entry, backed by one widget of
+// the toolkit once it is realised. Handles are numbers that are never used
+// twice, so a stale handle is simply unknown. Also the class register,
 // window creation and destruction, and the queries of relations (parent,
 // owner, child by id).
-#include "platform/pm/interno.h"
-
-#include <QHash>
+#include "platform/pm/controlador.h"
 
 #include <cstring>
 #include <map>
@@ -21,7 +19,6 @@ namespace {
 
 struct Tabla {
     std::map<HWND, Ventana*> ventanas;            // ordered by handle: creation order
-    QHash<const QObject*, HWND> porWidget;
     std::map<std::string, PFNWP> clases;
     HWND proximo = 0x100;                          // below it: HWND_DESKTOP, HWND_TOP...
     double arriba = 0, abajo = 0;                  // the stacking keys given so far
@@ -50,34 +47,13 @@ Ventana* PmNuevaVentana(PmTipo tipo)
     return v;
 }
 
-void PmAsociarWidget(Ventana* v, QWidget* w)
-{
-    v->widget = w;
-    LaTabla().porWidget.insert(w, v->hwnd);
-}
-
 void PmOlvidarVentana(HWND hwnd)
 {
     Ventana* v = PmVentana(hwnd);
     if (v == nullptr)
         return;
-    if (v->widget)
-        LaTabla().porWidget.remove(v->widget.data());
     LaTabla().ventanas.erase(hwnd);
     delete v;
-}
-
-Ventana* PmVentanaDeObjeto(const QObject* o)
-{
-    while (o != nullptr) {
-        auto i = LaTabla().porWidget.constFind(o);
-        if (i != LaTabla().porWidget.constEnd())
-            return PmVentana(i.value());
-        if (o->isWidgetType() && static_cast<const QWidget*>(o)->isWindow())
-            return nullptr;
-        o = o->parent();
-    }
-    return nullptr;
 }
 
 std::vector<HWND> PmHijos(HWND padre)
@@ -102,11 +78,6 @@ Ventana* PmMarcoDe(Ventana* v)
     while (v != nullptr && v->padre != HWND_DESKTOP)
         v = PmVentana(v->padre);
     return v;
-}
-
-QWidget* PmZonaHijos(Ventana* v)
-{
-    return v->widget.data();
 }
 
 double PmOrdenArriba()
@@ -226,15 +197,15 @@ HWND WinCreateWindow(HWND padre, PCSZ clase, PCSZ texto, ULONG estilo, LONG x, L
     // A self-sizing static's size is its text's in its font: Qt measures it.
     bool medir = v->tipo == PM_ESTATICO && (v->estilo & SS_AUTOSIZE);
     if (vp != nullptr && vp->widget)
-        PmCrearWidget(v);
+        PmQt()->crearWidget(v);
     else if (medir)
-        PmRealizar(v);
+        PmQt()->realizar(v);
     else if (vp == nullptr)
         PmAplicarVisibilidad(v);   // a top-level window is realised when it is mapped
     if ((v = PmVentana(h)) == nullptr)
         return NULLHANDLE;
     if (medir && v->widget) {
-        PmEstaticoAutoTamano(v);
+        PmQt()->autoTamano(v);
         PmAplicarGeometria(v);
     }
     if (v->tipo == PM_CLIENTE)
@@ -255,9 +226,10 @@ BOOL WinDestroyWindow(HWND hwnd)
     v = PmVentana(hwnd);   // WM_DESTROY may have gone further
     if (v == nullptr)
         return TRUE;
-    QPointer<QWidget> w = v->widget;
+    void* w = v->widget;
     PmOlvidarVentana(hwnd);
-    delete w.data();
+    if (w != nullptr)
+        PmQt()->borrarWidget(w);
     PmObservadores.modalCerrada(hwnd);
     PmDespertar();
     return TRUE;

@@ -10,7 +10,7 @@ source "$(dirname "$0")/lib/comun.bash"
 preparar "${1:-}"
 
 mkdir "$DIR/programa"
-cp "$DIR/Festin" "$DIR/programa/Festin"
+cp "$DIR/Festin" "$DIR/festin-qt.so" "$DIR/programa/"
 unshare --map-root-user --mount true 2>/dev/null || falla "this system cannot make a mount namespace (unshare)"
 
 # arrancar_solo_lectura [switches...]: starts the program from its directory
@@ -39,7 +39,8 @@ principal=$(esperar_ventana '^Zevizovozi - Festin\.AGD$') || falla "the main win
 tecla "$principal" Insert
 edicion=$(esperar_ventana '^Edici') || falla "Insert did not open the edit dialog"
 alta_guardada "$principal" "$edicion" "$datos" Ana Sur 15 6 1980
-[ "$(ls -A "$DIR/programa")" = Festin ] || falla "the program's directory holds more than the program: $(ls -A "$DIR/programa")"
+[ "$(ls -A "$DIR/programa" | tr '\n' ' ')" = "Festin festin-qt.so " ] ||
+  falla "the program's directory holds more than the program: $(ls -A "$DIR/programa")"
 
 # ------------------------------------------- the next start finds the record
 arrancar_solo_lectura /D

@@ -10,7 +10,7 @@ preparar "${1:-}"
 
 programa="$DIR/Mis programas (2)"
 mkdir "$programa"
-cp "$DIR/Festin" "$programa/Festin"
+cp "$DIR/Festin" "$DIR/festin-qt.so" "$programa/"
 export HOME="$DIR/casa"
 mkdir "$HOME"
 unset XDG_CONFIG_HOME

@@ -24,6 +24,7 @@ esperados="/usr/bin/festin
 /usr/bin/festin-contactos
 /usr/lib/$arq/zevizovozi/Festin
 /usr/lib/$arq/zevizovozi/festin-contactos
+/usr/lib/$arq/zevizovozi/festin-qt.so
 /usr/share/applications/$id.desktop
 /usr/share/icons/hicolor/128x128/apps/$id.png
 /usr/share/icons/hicolor/16x16/apps/$id.png
@@ -46,7 +47,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 dpkg-deb -x "$deb" "$tmp"
 programa=$tmp/usr/lib/$arq/zevizovozi/Festin
-for binario in "$programa" "$tmp/usr/lib/$arq/zevizovozi/festin-contactos"; do
+for binario in "$programa" "$tmp/usr/lib/$arq/zevizovozi/festin-contactos" "$tmp/usr/lib/$arq/zevizovozi/festin-qt.so"; do
   file "$binario" | grep -q ', stripped' || falla "not stripped: $(file "$binario")"
 done
 [ "$(readlink -f "$tmp/usr/bin/festin")" = "$(readlink -f "$programa")" ] || falla "/usr/bin/festin leads elsewhere"

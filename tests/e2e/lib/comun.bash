@@ -90,6 +90,8 @@ preparar() {
   DIR=$(mktemp -d "${TMPDIR:-/tmp}/zevizovozi-e2e-XXXXXX")
   trap limpiar EXIT
   cp "$programa" "$DIR/Festin"
+  # The program loads its window layer's module from beside itself.
+  cp "$(dirname "$programa")/festin-qt.so" "$DIR/"
 
   # -noreset: the server keeps its root window properties between the runs
   # of one script, however many clients come and go.

@@ -4,7 +4,7 @@
 // window gets each new one in the order they open; a window no step waits
 // for, a step whose window never comes and a window left open with nothing
 // more to do are recorded and dealt with, so a test never hangs.
-#include "platform/pm/interno.h"
+#include "platform/qt/qt.h"
 #include "platform/pm/pmauto.h"
 
 #include <QApplication>
@@ -76,7 +76,7 @@ void Cerrar(Modal& m)
                 return;
         return;
     case PM_ARCHIVO:
-        static_cast<QFileDialog*>(v->widget.data())->reject();
+        static_cast<QFileDialog*>(PmWidget(v))->reject();
         return;
     default:
         if (m.intentos == 1)

@@ -5,7 +5,7 @@
 // answered, so Esc and its close button do nothing. Centred on the screen,
 // above its owner's frame when that is mapped.
 #include "platform/cp850.h"
-#include "platform/pm/interno.h"
+#include "platform/qt/qt.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -84,7 +84,7 @@ std::vector<Boton> Botones(ULONG estilo)
 
 } // namespace
 
-ULONG WinMessageBox(HWND, HWND dueno, PCSZ texto, PCSZ titulo, ULONG, ULONG estilo)
+ULONG PmQtCajaMensaje(HWND dueno, PCSZ texto, PCSZ titulo, ULONG estilo)
 {
     PmAsegurarQt();
     CajaPm caja;

@@ -3,7 +3,7 @@
 // contrast WCAG AA asks of text); otherwise it is blended, step by step,
 // towards the palette's own text colour until it does. A light theme thus
 // shows the design's colours, and a dark one the nearest colours that read.
-#include "platform/pm/interno.h"
+#include "platform/qt/qt.h"
 
 #include <QPalette>
 

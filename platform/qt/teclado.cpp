@@ -3,7 +3,7 @@
 // matching; and which keys a control keeps for itself (the others go on to
 // the program as WM_CHAR).
 #include "platform/cp850.h"
-#include "platform/pm/interno.h"
+#include "platform/qt/qt.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -208,7 +208,7 @@ QString PmTeclaQuePulsa(Ventana* boton)
     if (boton == nullptr || boton->tipo != PM_BOTON || !boton->widget || marco == nullptr)
         return QString();
     if (marco->dialogo)
-        return static_cast<QPushButton*>(boton->widget.data())->shortcut().toString(QKeySequence::NativeText);
+        return static_cast<QPushButton*>(PmWidget(boton))->shortcut().toString(QKeySequence::NativeText);
     QKeySequence elegida;
     QChar letra = PmMnemonico(boton->texto).toUpper();
     for (int i = 0; marco->teclas != nullptr && i < marco->teclas->cantidad; i++) {

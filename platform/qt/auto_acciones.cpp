@@ -1,7 +1,7 @@
 // The automation's actions: what a user does, through Qt's own input paths
 // (button clicks, key events that Qt offers to the shortcuts first), so that
 // the layer's adapter turns them into messages as it does for a user's.
-#include "platform/pm/interno.h"
+#include "platform/qt/qt.h"
 #include "platform/pm/pmauto.h"
 
 #include <QApplication>
@@ -35,7 +35,7 @@ QWidget* VentanaDeEntrada()
         w = QApplication::activeWindow();
     if (w == nullptr)
         if (Ventana* v = PmVentana(PmAutoActiva()))
-            w = v->widget;
+            w = PmWidget(v);
     if (w != nullptr && !w->isActiveWindow())
         PmActivar(w);
     return w;
@@ -97,7 +97,7 @@ bool PmAutoPresionar(HWND dlg, ULONG id)
     Ventana* b = Control(dlg, id, PM_BOTON);
     if (b == nullptr)
         return false;
-    static_cast<QPushButton*>(b->widget.data())->click();
+    static_cast<QPushButton*>(PmWidget(b))->click();
     return true;
 }
 
@@ -110,11 +110,11 @@ bool PmAutoEscribir(HWND dlg, ULONG id, const char* texto)
         return false;
     WinSetFocus(HWND_DESKTOP, e->hwnd);
     // A spin button's text is selected, so the first key replaces it.
-    if (auto* linea = qobject_cast<QLineEdit*>(e->widget.data()))
+    if (auto* linea = qobject_cast<QLineEdit*>(PmWidget(e)))
         linea->clear();
     else
-        static_cast<QSpinBox*>(e->widget.data())->selectAll();
-    QPointer<QWidget> vive = e->widget.data();
+        static_cast<QSpinBox*>(PmWidget(e))->selectAll();
+    QPointer<QWidget> vive = PmWidget(e);
     for (char32_t u : QString::fromUtf8(texto).toUcs4())
         if (vive)
             Caracter(vive, u);
@@ -127,7 +127,7 @@ bool PmAutoFijarSpin(HWND dlg, ULONG id, LONG valor)
     if (s == nullptr)
         return false;
     WinSendMsg(s->hwnd, SPBM_SETCURRENTVALUE, MPFROMLONG(valor), MPVOID);
-    return static_cast<QSpinBox*>(s->widget.data())->value() == valor;
+    return static_cast<QSpinBox*>(PmWidget(s))->value() == valor;
 }
 
 bool PmAutoTecla(const char* tecla)
@@ -178,7 +178,7 @@ bool PmAutoResponderCaja(HWND caja, ULONG mbid)
     Ventana* v = PmVentana(caja);
     if (v == nullptr || v->tipo != PM_CAJA || !v->widget)
         return false;
-    for (QPushButton* b : v->widget->findChildren<QPushButton*>())
+    for (QPushButton* b : PmWidget(v)->findChildren<QPushButton*>())
         if (b->property("mbid").toUInt() == mbid) {
             b->click();
             return true;
@@ -191,7 +191,7 @@ bool PmAutoResponderArchivo(HWND dlg, const char* rutaHost)
     Ventana* v = PmVentana(dlg);
     if (v == nullptr || v->tipo != PM_ARCHIVO || !v->widget)
         return false;
-    auto* f = static_cast<QFileDialog*>(v->widget.data());
+    auto* f = static_cast<QFileDialog*>(PmWidget(v));
     if (rutaHost == nullptr) {
         f->reject();
         return true;
@@ -212,8 +212,8 @@ bool PmAutoCerrarVentana(HWND frame)
     if (Ventana* v = PmVentana(frame))
         PmRealizar(v);
     Ventana* v = PmVentana(frame);
-    if (v == nullptr || !v->widget || !v->widget->isWindow())
+    if (v == nullptr || !v->widget || !PmWidget(v)->isWindow())
         return false;
-    v->widget->close();
+    PmWidget(v)->close();
     return true;
 }

@@ -5,10 +5,9 @@
 // gets its widget at once. Each class builds its widget from the entry in
 // its own file (PmCrearBoton...); what every widget takes afterwards (state
 // set while it had none, geometry, stacking, visibility) is done here.
-#include "platform/pm/accesible.h"
-#include "platform/pm/interno.h"
+#include "platform/qt/accesible.h"
+#include "platform/qt/qt.h"
 
-#include <QCoreApplication>
 #include <QWidget>
 
 #include <algorithm>
@@ -37,7 +36,7 @@ QWidget* CrearSegunClase(Ventana* v, QWidget* zona)
 // What the entry gathered while it had no widget.
 void TomarEstado(Ventana* v)
 {
-    QWidget* w = v->widget.data();
+    QWidget* w = PmWidget(v);
     if (v->estilo & WS_DISABLED)
         w->setEnabled(false);
     if (v->tipo == PM_LISTA)
@@ -45,7 +44,7 @@ void TomarEstado(Ventana* v)
     if (v->tipo == PM_SPIN)
         PmGiratorioAlWidget(v);
     if (!v->fuente.empty() || v->colorFrente >= 0)
-        PmAplicarPresentacion(v);
+        PmQtPresentacion(v);
     if (!v->actualizar)
         w->setUpdatesEnabled(false);
 }
@@ -59,7 +58,7 @@ void Apilar(const std::vector<HWND>& hermanos)
             orden.push_back(v);
     std::stable_sort(orden.begin(), orden.end(), [](Ventana* a, Ventana* b) { return a->orden < b->orden; });
     for (Ventana* v : orden)
-        v->widget->raise();
+        PmWidget(v)->raise();
 }
 
 // Buddies and accessible names, once every control of the window exists.
@@ -77,28 +76,23 @@ void Nombrar(HWND h)
 
 }   // namespace
 
-bool PmQtActivo()
-{
-    return QCoreApplication::instance() != nullptr;
-}
-
 void PmCrearWidget(Ventana* v)
 {
     if (v->widget)
         return;
     PmAsegurarQt();
     Ventana* vp = v->padre == HWND_DESKTOP ? nullptr : PmVentana(v->padre);
-    QWidget* zona = vp != nullptr ? PmZonaHijos(vp) : nullptr;
+    QWidget* zona = vp != nullptr ? PmWidget(vp) : nullptr;
     QWidget* w = CrearSegunClase(v, zona);
     PmAsociarWidget(v, w);
     TomarEstado(v);
-    PmAplicarGeometria(v);
+    PmQtGeometria(v);
     if (vp != nullptr) {
         if (v->orden < 0)
             w->lower();
         else
             w->raise();
-        PmAplicarVisibilidad(v);
+        PmQtVisibilidad(v);
     }
 }
 
@@ -129,11 +123,4 @@ void PmRealizar(Ventana* v)
     Nombrar(h);
     if (Ventana* f = PmVentana(arriba->foco); f != nullptr && f->widget)
         PmAplicarFoco(f);
-}
-
-int PmAltoMenu(Ventana* marco)
-{
-    if (marco->altoMenu < 0)
-        PmRealizar(marco);
-    return std::max(marco->altoMenu, 0);
 }

@@ -6,7 +6,7 @@
 // a message and counts as cancelled.
 #include "platform/cp850.h"
 #include "platform/os/os.h"
-#include "platform/pm/interno.h"
+#include "platform/qt/qt.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -74,10 +74,8 @@ void Rechazar(HWND dueno, const char* texto)
 
 } // namespace
 
-HWND WinFileDlg(HWND, HWND dueno, FILEDLG* dlg)
+HWND PmQtDialogoArchivo(HWND dueno, FILEDLG* dlg)
 {
-    if (dlg == nullptr)
-        return NULLHANDLE;
     PmAsegurarQt();
     dlg->lReturn = DID_CANCEL;
     std::string patron(dlg->szFullFile, strnlen(dlg->szFullFile, CCHMAXPATH));

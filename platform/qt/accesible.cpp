@@ -5,8 +5,8 @@
 // what lies inside it, and the caption of a value is left out, since the
 // value is read with it; a push button's key is the one that presses it.
 // Message boxes are Qt's, with their own alert role.
-#include "platform/pm/accesible.h"
-#include "platform/pm/interno.h"
+#include "platform/qt/accesible.h"
+#include "platform/qt/qt.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -19,7 +19,7 @@ namespace {
 Ventana* Entrada(const QObject* o)
 {
     Ventana* v = PmVentanaDeObjeto(o);
-    return v != nullptr && v->widget.data() == o ? v : nullptr;
+    return v != nullptr && PmWidget(v) == o ? v : nullptr;
 }
 
 struct Hijo {

@@ -1,5 +1,5 @@
 // The automation's readers: what a test can see of the windows, in UTF-8.
-#include "platform/pm/interno.h"
+#include "platform/qt/qt.h"
 #include "platform/pm/pmauto.h"
 
 #include <QAccessible>
@@ -71,7 +71,7 @@ std::vector<std::string> PmAutoItems(HWND lista)
     Ventana* v = Realizada(lista);
     if (v == nullptr || v->tipo != PM_LISTA)
         return r;
-    auto* l = static_cast<QListWidget*>(v->widget.data());
+    auto* l = static_cast<QListWidget*>(PmWidget(v));
     for (int i = 0; i < l->count(); i++)
         r.push_back(Utf8(l->item(i)->text()));
     return r;
@@ -82,7 +82,7 @@ LONG PmAutoValorSpin(HWND spin)
     Ventana* v = PmVentana(spin);
     if (v == nullptr || v->tipo != PM_SPIN)
         return 0;
-    return v->widget ? static_cast<QSpinBox*>(v->widget.data())->value() : v->valor;
+    return v->widget ? static_cast<QSpinBox*>(PmWidget(v))->value() : v->valor;
 }
 
 HWND PmAutoFoco()
@@ -111,14 +111,14 @@ ULONG PmAutoIdVentana(HWND hwnd)
 std::string PmAutoNombreAccesible(HWND hwnd)
 {
     Ventana* v = Realizada(hwnd);
-    QAccessibleInterface* i = v != nullptr ? QAccessible::queryAccessibleInterface(v->widget.data()) : nullptr;
+    QAccessibleInterface* i = v != nullptr ? QAccessible::queryAccessibleInterface(PmWidget(v)) : nullptr;
     return i != nullptr ? Utf8(i->text(QAccessible::Name)) : "";
 }
 
 std::string PmAutoTeclaAccesible(HWND hwnd)
 {
     Ventana* v = Realizada(hwnd);
-    QAccessibleInterface* i = v != nullptr ? QAccessible::queryAccessibleInterface(v->widget.data()) : nullptr;
+    QAccessibleInterface* i = v != nullptr ? QAccessible::queryAccessibleInterface(PmWidget(v)) : nullptr;
     QAccessibleActionInterface* a = i != nullptr ? i->actionInterface() : nullptr;
     if (a == nullptr || a->actionNames().isEmpty())
         return "";
@@ -128,7 +128,7 @@ std::string PmAutoTeclaAccesible(HWND hwnd)
 bool PmAutoVisible(HWND hwnd)
 {
     Ventana* v = PmVentana(hwnd);
-    return v != nullptr && v->widget && v->widget->isVisible();
+    return v != nullptr && v->widget && PmWidget(v)->isVisible();
 }
 
 bool PmAutoMinimizada(HWND frame)
@@ -148,7 +148,7 @@ bool PmAutoTieneScrollHorizontal(HWND lista)
     Ventana* v = Realizada(lista);
     if (v == nullptr || v->tipo != PM_LISTA)
         return false;
-    auto* l = static_cast<QListWidget*>(v->widget.data());
+    auto* l = static_cast<QListWidget*>(PmWidget(v));
     // The view lays its items out later; have it done now.
     l->doItemsLayout();
     QCoreApplication::sendPostedEvents();
@@ -174,7 +174,7 @@ std::vector<std::string> PmAutoMenu(HWND frame)
 {
     std::vector<std::string> r;
     Ventana* v = Realizada(frame);
-    QMenuBar* barra = v != nullptr ? v->widget->findChild<QMenuBar*>() : nullptr;
+    QMenuBar* barra = v != nullptr ? PmWidget(v)->findChild<QMenuBar*>() : nullptr;
     if (barra == nullptr)
         return r;
     // An item's key is shown after its text, as "\t" separates them in the menu's own text.
@@ -199,7 +199,7 @@ bool PmAutoGeometriaQt(HWND hwnd, LONG* x, LONG* y, LONG* cx, LONG* cy)
     Ventana* v = Realizada(hwnd);
     if (v == nullptr)
         return false;
-    QRect g = v->widget->geometry();
+    QRect g = PmWidget(v)->geometry();
     *x = g.x();
     *y = g.y();
     *cx = g.width();
@@ -229,7 +229,7 @@ namespace {
 QFileDialog* DialogoArchivo(HWND dlg)
 {
     Ventana* v = PmVentana(dlg);
-    return v != nullptr && v->tipo == PM_ARCHIVO && v->widget ? static_cast<QFileDialog*>(v->widget.data()) : nullptr;
+    return v != nullptr && v->tipo == PM_ARCHIVO && v->widget ? static_cast<QFileDialog*>(PmWidget(v)) : nullptr;
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 // the same column, inside the same group box. A spin button without a caption
 // is read by the text it was created with, which it never shows; a list box
 // without one by its dialog's title. An icon is read by its description.
-#include "platform/pm/interno.h"
+#include "platform/qt/qt.h"
 
 namespace {
 
@@ -114,7 +114,7 @@ bool PmEsRotuloDeValor(Ventana* l)
 void PmNombrarControl(Ventana* c)
 {
     if (c != nullptr && c->widget)
-        c->widget->setAccessibleName(Nombre(c));
+        PmWidget(c)->setAccessibleName(Nombre(c));
 }
 
 void PmNombrarHijos(HWND padre)

@@ -2,7 +2,7 @@
 // paint event in progress and gives the area to repaint in the window's own
 // coordinates (lower left origin); WinFillRect fills in them. Outside a paint
 // event the space paints nothing.
-#include "platform/pm/interno.h"
+#include "platform/qt/qt.h"
 
 #include <QPainter>
 
@@ -29,7 +29,7 @@ HPS& Proximo()
 
 } // namespace
 
-HPS WinBeginPaint(HWND hwnd, HPS, RECTL* rcl)
+HPS PmQtEmpezarPintura(HWND hwnd, RECTL* rcl)
 {
     Ventana* v = PmVentana(hwnd);
     if (v == nullptr)
@@ -47,7 +47,7 @@ HPS WinBeginPaint(HWND hwnd, HPS, RECTL* rcl)
     return hps;
 }
 
-BOOL WinFillRect(HPS hps, const RECTL* rcl, LONG color)
+BOOL PmQtLlenarRectangulo(HPS hps, const RECTL* rcl, LONG color)
 {
     auto i = Espacios().find(hps);
     Ventana* v = i != Espacios().end() ? PmVentana(i->second.hwnd) : nullptr;
@@ -56,13 +56,13 @@ BOOL WinFillRect(HPS hps, const RECTL* rcl, LONG color)
     if (i->second.pintor == nullptr)
         return TRUE;
     // System colours are the window's own; others are 0x00RRGGBB.
-    QColor c = color < 0 ? v->widget->palette().color(QPalette::Base) : QColor::fromRgb(static_cast<QRgb>(color));
+    QColor c = color < 0 ? PmWidget(v)->palette().color(QPalette::Base) : QColor::fromRgb(static_cast<QRgb>(color));
     QRect r(rcl->xLeft, v->cy - rcl->yTop, rcl->xRight - rcl->xLeft, rcl->yTop - rcl->yBottom);
     i->second.pintor->fillRect(r, c);
     return TRUE;
 }
 
-BOOL WinEndPaint(HPS hps)
+BOOL PmQtTerminarPintura(HPS hps)
 {
     return Espacios().erase(hps) > 0 ? TRUE : FALSE;
 }

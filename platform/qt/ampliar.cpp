@@ -3,7 +3,7 @@
 // that meet there agree and the others do not. Edges stay as sharp as in the
 // original and diagonal lines come out as lines, not as stairs of doubled
 // pixels, as a smooth stretch (blurred) or a plain doubling would give.
-#include "platform/pm/interno.h"
+#include "platform/qt/qt.h"
 
 #include <QImage>
 

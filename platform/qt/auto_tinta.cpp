@@ -2,7 +2,7 @@
 // one, as a dark desktop theme gives), and a text control measured in a
 // picture of its window as the screen shows it: the colour of its background,
 // the colour of its text that stands out most, and their contrast.
-#include "platform/pm/interno.h"
+#include "platform/qt/qt.h"
 #include "platform/pm/pmauto.h"
 
 #include <QApplication>
@@ -25,8 +25,8 @@ PmAutoTinta PmAutoMedirTexto(HWND control)
     Ventana* v = PmVentana(control);
     if (v == nullptr || !v->widget || v->padre == HWND_DESKTOP)
         return r;
-    QWidget* ventana = v->widget->window();
-    QRect zona(v->widget->mapTo(ventana, QPoint(0, 0)), v->widget->size());
+    QWidget* ventana = PmWidget(v)->window();
+    QRect zona(PmWidget(v)->mapTo(ventana, QPoint(0, 0)), PmWidget(v)->size());
     QImage foto = ventana->grab().toImage().convertToFormat(QImage::Format_RGB32);
     // A grab is taken at the screen's density: the control's area grows with it.
     qreal escala = foto.devicePixelRatio();

@@ -3,7 +3,7 @@
 // turns keys into accelerator commands or WM_CHAR, the window manager's close
 // into WM_CLOSE, exposure into WM_PAINT, sizes and moves into the table (and
 // WM_SIZE); and the signals of buttons and menu items into WM_COMMAND.
-#include "platform/pm/interno.h"
+#include "platform/qt/qt.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,7 +64,7 @@ bool Tecla(QObject* o, QKeyEvent* k)
 
 bool Pintar(Ventana* v, QPaintEvent* e)
 {
-    QPainter pintor(v->widget.data());
+    QPainter pintor(PmWidget(v));
     Pinturas().push_back({v->hwnd, &pintor, e->rect()});
     WinSendMsg(v->hwnd, WM_PAINT, MPVOID, MPVOID);
     Pinturas().pop_back();
@@ -92,7 +92,7 @@ protected:
             return false;
         }
         Ventana* v = o->isWidgetType() ? PmVentanaDeObjeto(o) : nullptr;
-        if (v == nullptr || v->widget.data() != o)
+        if (v == nullptr || PmWidget(v) != o)
             return false;
         bool superior = v->padre == HWND_DESKTOP && (v->tipo == PM_MARCO || v->tipo == PM_CLIENTE);
         switch (e->type()) {
@@ -107,12 +107,15 @@ protected:
             return v->tipo == PM_CLIENTE && Pintar(v, static_cast<QPaintEvent*>(e));
         case QEvent::WindowStateChange:
             if (superior && PmMapeada(v))
-                v->minimizada = v->widget->isMinimized();
+                v->minimizada = PmWidget(v)->isMinimized();
             return false;
-        default:   // moved or sized by the user or the window manager
-            if (superior && e->spontaneous() && v->widget->isVisible() && !v->widget->isMinimized())
-                PmGeometriaDesdeQt(v, v->widget->geometry());
+        default: {   // moved or sized by the user or the window manager
+            QWidget* w = PmWidget(v);
+            QRect r = w->geometry();
+            if (superior && e->spontaneous() && w->isVisible() && !w->isMinimized())
+                PmGeometriaDesdeQt(v, r.x(), r.y(), r.width(), r.height());
             return false;
+        }
         }
     }
 };
@@ -137,7 +140,7 @@ QPainter* PmPintorDe(HWND hwnd, QRect* zona)
 void PmConectarBoton(Ventana* v)
 {
     HWND hwnd = v->hwnd;
-    QObject::connect(static_cast<QPushButton*>(v->widget.data()), &QPushButton::clicked, [hwnd] {
+    QObject::connect(static_cast<QPushButton*>(PmWidget(v)), &QPushButton::clicked, [hwnd] {
         if (Ventana* b = PmVentana(hwnd))
             WinPostMsg(b->dueno, WM_COMMAND, MPFROMSHORT(b->id), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
     });

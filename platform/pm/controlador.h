@@ -1,0 +1,79 @@
+// The toolkit half of the window layer, as the core sees it: a table of
+// entries, filled by the Qt module (platform/qt) the way a display driver
+// fills its dispatch table. The program loads the module on first need, from
+// beside its own executable, so a run that shows nothing never maps the
+// toolkit's libraries; a program that links the toolkit half in (the tests)
+// takes its table from there. Every entry that takes a
+// Ventana works on a realised one (its widget exists) unless it says
+// otherwise.
+#pragma once
+
+#include "platform/pm/interno.h"
+
+struct PmControlador {
+    // Start and measures.
+    void (*asegurar)();                    // the QApplication, created on first use
+    bool (*activo)();                      // the QApplication exists
+    void (*pantalla)(LONG* cx, LONG* cy);  // the primary screen's size, now
+    void (*base)(LONG* cx, LONG* cy);      // the default font's average width and height, now
+
+    // Realising and destroying.
+    void (*realizar)(Ventana* v);      // any entry: the widgets of its top-level window and all it holds
+    void (*crearWidget)(Ventana* v);   // an unrealised entry under a realised parent
+    void (*autoTamano)(Ventana* v);    // an SS_AUTOSIZE static fits its text
+    void (*borrarWidget)(void* widget);
+
+    // Geometry, stacking, visibility.
+    void (*geometria)(Ventana* v);       // the widget and its children's from the table
+    void (*rectangulo)(Ventana* v);      // the widget's alone
+    void (*reubicarHijos)(Ventana* v);   // the children's
+    void (*visibilidad)(Ventana* v);     // shows or hides it as its entry says
+    bool (*visible)(Ventana* v);
+    void (*apilar)(Ventana* v, HWND detras);   // as WinSetWindowPos's SWP_ZORDER
+    void (*minimizar)(Ventana* v, bool si);    // a mapped top-level: minimized or restored
+    void (*activar)(Ventana* v);               // a mapped top-level becomes the active window
+
+    // The event loop.
+    void (*esperarEventos)();   // runs it until something for the layer happens
+    void (*despertar)();        // ends every wait in progress
+
+    // Text, focus, updates, presentation.
+    void (*textoAlWidget)(Ventana* v);                    // the entry's text, as its class shows it
+    bool (*textoDeWidget)(Ventana* v, std::string* s);    // what an entry field or spin holds now
+    void (*nombrarHijos)(HWND padre);                     // the accessible names of a window's controls
+    void (*aplicarEtiqueta)(Ventana* v);                  // a label's buddy from companero
+    void (*aplicarFoco)(Ventana* v);
+    HWND (*consultarFoco)();                              // the window that has the keyboard focus
+    void (*actualizar)(Ventana* v, bool activar);         // WinEnableWindowUpdate
+    void (*presentacion)(Ventana* v);                     // the entry's colour and font
+    void (*listaAplicar)(Ventana* v);                     // the window-list visibility
+
+    // Controls.
+    void (*pulsar)(Ventana* boton);                              // clicks a push button
+    bool (*esMnemonico)(const Ventana* boton, USHORT caracter);  // its "~" letter, letter case aside
+    void (*listaInsertar)(Ventana* lista, int indice);           // item indice of the entry, now
+    void (*listaBorrar)(Ventana* lista, int indice);
+    void (*listaVaciar)(Ventana* lista);
+    void (*entradaLimite)(Ventana* entrada);
+    void (*giroLimites)(Ventana* spin);                // the entry's limits; the value kept within them
+    void (*giroFijar)(Ventana* spin);                  // the entry's value
+    void (*giroLeer)(Ventana* spin, bool tomarTexto);  // the value into the entry, as typed when asked
+
+    // What only the toolkit does: message boxes, the file dialog, painting.
+    ULONG (*cajaMensaje)(HWND dueno, PCSZ texto, PCSZ titulo, ULONG estilo);
+    HWND (*dialogoArchivo)(HWND dueno, FILEDLG* dlg);
+    HPS (*empezarPintura)(HWND hwnd, RECTL* rcl);
+    BOOL (*llenarRectangulo)(HPS hps, const RECTL* rcl, LONG color);
+    BOOL (*terminarPintura)(HPS hps);
+};
+
+// The table, loading the module on the first call; a module that cannot be
+// loaded ends the program with a line on stderr.
+const PmControlador* PmQt();
+// The table when it is there already, else nullptr: for work that only
+// matters once the toolkit runs.
+const PmControlador* PmQtCargado();
+
+// The module's one entry point, looked up by this name. Weak: a program that
+// links the toolkit half in (the tests) has it, the program itself does not.
+extern "C" const PmControlador* PmControladorQt() __attribute__((weak));

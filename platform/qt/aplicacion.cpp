@@ -1,0 +1,57 @@
+// The QApplication, made on the first call that needs it (something must
+// reach the screen, or a size only Qt knows is asked) and never destroyed;
+// what it measures.
+#include "platform/qt/accesible.h"
+#include "platform/qt/qt.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QScreen>
+#include <QTranslator>
+
+void PmAsegurarQt()
+{
+    if (QApplication::instance() != nullptr)
+        return;
+    static int argc = 1;
+    static char nombre[] = "Festin";
+    static char* argv[] = {nombre, nullptr};
+    new QApplication(argc, argv);   // lives for the whole run, on purpose
+    // The application id ties the windows to the desktop entry: the X11
+    // class (StartupWMClass) and the Wayland app id.
+    QApplication::setApplicationName(ZEVIZOVOZI_ID);
+    QGuiApplication::setDesktopFileName(ZEVIZOVOZI_ID);
+    // The program speaks Spanish whatever the desktop's language: so do
+    // Qt's own dialogs (the file dialog) when their translation is installed.
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    static QTranslator traduccion;
+    if (traduccion.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&traduccion);
+    PmInstalarAdaptador();
+    PmInstalarAccesibilidad();
+    if (const ICONO_RC* icono = PmIconoRecurso(NULLHANDLE, 1))
+        QApplication::setWindowIcon(PmIcono(icono));
+    PmMedidasArrancadas();
+}
+
+void PmPantallaQt(LONG* cx, LONG* cy)
+{
+    QScreen* s = QGuiApplication::primaryScreen();
+    *cx = s != nullptr ? s->geometry().width() : 640;
+    *cy = s != nullptr ? s->geometry().height() : 480;
+}
+
+void PmBaseQt(LONG* cx, LONG* cy)
+{
+    QFontMetrics fm(QApplication::font());
+    *cx = fm.averageCharWidth();
+    *cy = fm.height();
+}
+
+bool PmQtCorriendo()
+{
+    return QCoreApplication::instance() != nullptr;
+}

@@ -1,0 +1,30 @@
+// Push buttons (WC_BUTTON) over QPushButton. A click reaches the owner as
+// WM_COMMAND (the adapter connects it). In a dialog BS_DEFAULT shows the
+// default button and "~" gives an Alt+letter mnemonic; in a standard frame's
+// client the accelerator table owns the keys, so the mnemonic is shown but
+// never becomes a Qt shortcut.
+#include "platform/qt/accesible.h"
+#include "platform/qt/qt.h"
+
+QWidget* PmCrearBoton(Ventana* v, QWidget* padre)
+{
+    auto* b = new BotonPm(padre);
+    v->widget = b;
+    b->setAutoDefault(false);
+    b->setFocusPolicy((v->estilo & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+    Ventana* marco = PmMarcoDe(PmVentana(v->padre));
+    b->setDefault((v->estilo & BS_DEFAULT) && marco != nullptr && marco->dialogo);
+    PmBotonTexto(v);
+    PmConectarBoton(v);
+    return b;
+}
+
+void PmBotonTexto(Ventana* v)
+{
+    auto* b = static_cast<QPushButton*>(PmWidget(v));
+    b->setText(PmTextoMnemonico(v->texto));
+    Ventana* marco = PmMarcoDe(PmVentana(v->padre));
+    if (marco == nullptr || !marco->dialogo)
+        b->setShortcut(QKeySequence());
+    b->setAccessibleName(PmTextoSinMarca(v->texto));
+}

@@ -1,0 +1,58 @@
+// The table the core calls the toolkit half through, and the module's one
+// entry point.
+#include "platform/qt/qt.h"
+
+#define PM_EXPORTAR __attribute__((visibility("default")))
+
+namespace {
+
+const PmControlador Tabla = {
+    .asegurar = PmAsegurarQt,
+    .activo = PmQtCorriendo,
+    .pantalla = PmPantallaQt,
+    .base = PmBaseQt,
+    .realizar = PmRealizar,
+    .crearWidget = PmCrearWidget,
+    .autoTamano = PmEstaticoAutoTamano,
+    .borrarWidget = PmBorrarWidget,
+    .geometria = PmQtGeometria,
+    .rectangulo = PmQtRectangulo,
+    .reubicarHijos = PmReubicarHijos,
+    .visibilidad = PmQtVisibilidad,
+    .visible = PmQtVisible,
+    .apilar = PmQtApilar,
+    .minimizar = PmQtMinimizar,
+    .activar = PmQtActivar,
+    .esperarEventos = PmQtEsperarEventos,
+    .despertar = PmQtDespertar,
+    .textoAlWidget = PmQtTextoAlWidget,
+    .textoDeWidget = PmQtTextoDeWidget,
+    .nombrarHijos = PmNombrarHijos,
+    .aplicarEtiqueta = PmAplicarEtiquetas,
+    .aplicarFoco = PmAplicarFoco,
+    .consultarFoco = PmQtConsultarFoco,
+    .actualizar = PmQtActualizar,
+    .presentacion = PmQtPresentacion,
+    .listaAplicar = PmListaAplicar,
+    .pulsar = PmQtPulsar,
+    .esMnemonico = PmQtEsMnemonico,
+    .listaInsertar = PmQtListaInsertar,
+    .listaBorrar = PmQtListaBorrar,
+    .listaVaciar = PmQtListaVaciar,
+    .entradaLimite = PmQtEntradaLimite,
+    .giroLimites = PmQtGiroLimites,
+    .giroFijar = PmQtGiroFijar,
+    .giroLeer = PmQtGiroLeer,
+    .cajaMensaje = PmQtCajaMensaje,
+    .dialogoArchivo = PmQtDialogoArchivo,
+    .empezarPintura = PmQtEmpezarPintura,
+    .llenarRectangulo = PmQtLlenarRectangulo,
+    .terminarPintura = PmQtTerminarPintura,
+};
+
+}   // namespace
+
+extern "C" PM_EXPORTAR const PmControlador* PmControladorQt()
+{
+    return &Tabla;
+}

@@ -1,0 +1,37 @@
+// Entry fields (WC_ENTRYFIELD) over QLineEdit: the entry's limit, and only
+// characters that code page 850 can hold, so whatever is typed can be read
+// back into the program's buffers. ES_MARGIN draws a frame.
+#include "platform/qt/qt.h"
+
+#include <QLineEdit>
+#include <QValidator>
+
+namespace {
+
+class Validador850 : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& texto, int&) const override
+    {
+        std::string s;
+        return PmA850(texto, &s) ? Acceptable : Invalid;
+    }
+};
+
+} // namespace
+
+QWidget* PmCrearEntrada(Ventana* v, QWidget* padre)
+{
+    auto* e = new QLineEdit(padre);
+    e->setMaxLength(v->limite);
+    e->setValidator(new Validador850(e));
+    e->setFrame((v->estilo & ES_MARGIN) != 0);
+    e->setFocusPolicy((v->estilo & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+    e->setText(PmDe850(v->texto));
+    return e;
+}
+
+void PmQtEntradaLimite(Ventana* v)
+{
+    static_cast<QLineEdit*>(PmWidget(v))->setMaxLength(v->limite);
+}

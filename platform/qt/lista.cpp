@@ -1,0 +1,89 @@
+// List boxes (WC_LISTBOX) over QListWidget: the widget takes the entry's
+// items, at once or, after its updates were off, in one go (emptied and
+// filled anew, one clear and the insertions). LS_HORZSCROLL gives a
+// horizontal scroll bar when a line is wider than the box; without it lines
+// are cut at the edge.
+#include "platform/qt/qt.h"
+
+#include <QListWidget>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Rows tall enough for accented capitals: the style makes a row as tall as
+// the font's ascent and descent, and in many faces the accent of an "Í" or
+// an "Á" reaches above the ascent. The text stays centred in its row.
+class FilaAlta : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override
+    {
+        QSize s = QStyledItemDelegate::sizeHint(opcion, indice);
+        QFontMetrics fm(opcion.font);
+        int sobra = -fm.boundingRect(QStringLiteral("ÁÉÍÓÚÑÀÈÌÒÙÂÊÎÔÛÄËÏÖÜÃÕÇ")).top() - fm.ascent();
+        if (sobra > 0)
+            s.setHeight(s.height() + 2 * sobra);
+        return s;
+    }
+};
+
+QListWidget* Lista(Ventana* v)
+{
+    return static_cast<QListWidget*>(PmWidget(v));
+}
+
+} // namespace
+
+QWidget* PmCrearLista(Ventana* v, QWidget* padre)
+{
+    auto* l = new QListWidget(padre);
+    l->setFocusPolicy((v->estilo & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    l->setTextElideMode(Qt::ElideNone);
+    l->setHorizontalScrollBarPolicy((v->estilo & LS_HORZSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    l->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    l->setItemDelegate(new FilaAlta(l));
+    return l;
+}
+
+void PmListaRellenar(Ventana* v)
+{
+    QListWidget* l = Lista(v);
+    l->clear();
+    QStringList lineas;
+    lineas.reserve(static_cast<qsizetype>(v->items.size()));
+    for (const std::string& s : v->items)
+        lineas.append(PmDe850(s));
+    l->addItems(lineas);
+    v->pendientes.clear();
+    v->vaciada = false;
+}
+
+void PmListaAlWidget(Ventana* v)
+{
+    if (v->vaciada) {
+        PmListaRellenar(v);
+        return;
+    }
+    for (const PmCambioLista& c : v->pendientes)
+        if (c.insertar)
+            Lista(v)->insertItem(c.indice, PmDe850(c.texto));
+        else
+            delete Lista(v)->takeItem(c.indice);
+    v->pendientes.clear();
+}
+
+void PmQtListaInsertar(Ventana* v, int indice)
+{
+    Lista(v)->insertItem(indice, PmDe850(v->items[static_cast<std::size_t>(indice)]));
+}
+
+void PmQtListaBorrar(Ventana* v, int indice)
+{
+    delete Lista(v)->takeItem(indice);
+}
+
+void PmQtListaVaciar(Ventana* v)
+{
+    Lista(v)->clear();
+}

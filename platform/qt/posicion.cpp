@@ -1,0 +1,121 @@
+// Qt's geometry, derived from the table: the table keeps pixels from the
+// lower left corner, y upwards; Qt counts from the top. Also showing,
+// hiding, stacking, minimizing and activating the widgets.
+#include "platform/qt/qt.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+bool EsSuperior(const Ventana* v)
+{
+    return v->padre == HWND_DESKTOP;
+}
+
+}   // namespace
+
+void PmQtRectangulo(Ventana* v)
+{
+    LONG cx = std::max<LONG>(v->cx, 0);
+    LONG cy = std::max<LONG>(v->cy, 0);
+    LONG alto = 0;
+    if (EsSuperior(v)) {
+        alto = PmAltoPantalla();
+        if (v->tipo == PM_MARCO)
+            PmAplicarBorde(v);
+    } else if (Ventana* vp = PmVentana(v->padre)) {
+        alto = std::max<LONG>(vp->cy, 0);
+    }
+    QWidget* w = PmWidget(v);
+    w->setGeometry(v->x, alto - v->y - cy, cx, cy);
+    if (v->cliente != 0)
+        if (QMenuBar* menu = w->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly))
+            menu->setGeometry(0, 0, cx, v->altoMenu);
+}
+
+void PmQtGeometria(Ventana* v)
+{
+    PmQtRectangulo(v);
+    PmReubicarHijos(v);
+}
+
+void PmReubicarHijos(Ventana* v)
+{
+    for (HWND h : PmHijos(v->hwnd))
+        if (Ventana* hijo = PmVentana(h); hijo != nullptr && hijo->widget)
+            PmQtRectangulo(hijo);
+}
+
+bool PmQtVisible(Ventana* v)
+{
+    return PmWidget(v)->isVisible();
+}
+
+void PmHacerTransitoria(Ventana* v, QWidget* w)
+{
+    Ventana* marco = PmMarcoDe(PmVentana(v->dueno));
+    w->winId();
+    QWindow* arriba = PmMapeada(marco) && PmWidget(marco) != w ? PmWidget(marco)->windowHandle() : nullptr;
+    w->windowHandle()->setTransientParent(arriba);
+}
+
+void PmQtVisibilidad(Ventana* v)
+{
+    QWidget* w = PmWidget(v);
+    bool quiere = (v->estilo & WS_VISIBLE) != 0;
+    if (!EsSuperior(v)) {
+        w->setVisible(quiere);
+        return;
+    }
+    bool mapear = quiere && v->cx > 0 && v->cy > 0;
+    if (mapear && !w->isVisible()) {
+        PmListaAntesDeMapear(v);
+        if (v->dialogo && !(v->controles & FCF_TASKLIST))
+            PmHacerTransitoria(v, w);
+        if (v->minimizada)
+            w->showMinimized();
+        else
+            w->show();
+    } else if (!mapear && w->isVisible()) {
+        w->hide();
+    }
+}
+
+void PmQtApilar(Ventana* v, HWND detras)
+{
+    Ventana* otra = PmVentana(detras);
+    if (detras == HWND_BOTTOM)
+        PmWidget(v)->lower();
+    else if (otra != nullptr && otra->padre == v->padre && otra->widget)
+        PmWidget(v)->stackUnder(PmWidget(otra));
+    else
+        PmWidget(v)->raise();
+}
+
+void PmQtMinimizar(Ventana* v, bool si)
+{
+    if (si)
+        PmWidget(v)->showMinimized();
+    else
+        PmWidget(v)->showNormal();
+}
+
+void PmActivar(QWidget* w)
+{
+    // Without a window system nothing answers the request; Qt is told directly.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        QApplication::setActiveWindow(w);
+        return;
+    }
+    w->raise();
+    w->activateWindow();
+}
+
+void PmQtActivar(Ventana* v)
+{
+    PmActivar(PmWidget(v));
+}

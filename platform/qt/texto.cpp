@@ -1,0 +1,126 @@
+// Text at the layer's edge: code page 850 inside the program, Unicode in Qt.
+// "~" marks a mnemonic in the program's texts; Qt's "&" is escaped so that a
+// literal one stays literal. A window's text reaches its widget, and what
+// the user typed into an entry field or spin button comes back, here.
+#include "platform/cp850.h"
+#include "platform/qt/qt.h"
+
+#include <QLineEdit>
+#include <QSpinBox>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Every code page 850 byte is one UTF-16 unit.
+struct TablaUnicode {
+    char16_t u[256];
+    constexpr TablaUnicode()
+        : u()
+    {
+        for (int c = 0; c < 256; c++)
+            u[c] = static_cast<char16_t>(Cp850AUnicode(static_cast<unsigned char>(c)));
+    }
+};
+constexpr TablaUnicode DeCp850;
+
+}   // namespace
+
+QString PmDe850(const char* s, std::size_t n)
+{
+    QString r(static_cast<qsizetype>(n), Qt::Uninitialized);
+    QChar* d = r.data();
+    for (std::size_t i = 0; i < n; i++)
+        d[i] = QChar(DeCp850.u[static_cast<unsigned char>(s[i])]);
+    return r;
+}
+
+QString PmDe850(const std::string& s)
+{
+    return PmDe850(s.data(), s.size());
+}
+
+QString PmDe850(const char* s)
+{
+    return s != nullptr ? PmDe850(s, std::strlen(s)) : QString();
+}
+
+bool PmA850(const QString& s, std::string* salida)
+{
+    bool completo = true;
+    salida->clear();
+    for (char32_t u : s.toUcs4()) {
+        unsigned char c = 0;
+        if (!UnicodeACp850(u, &c)) {
+            completo = false;
+            c = '?';
+        }
+        salida->push_back(static_cast<char>(c));
+    }
+    return completo;
+}
+
+QString PmTextoMnemonico(const std::string& s)
+{
+    QString r;
+    for (QChar c : PmDe850(s)) {
+        if (c == QLatin1Char('&'))
+            r.append(QLatin1String("&&"));
+        else if (c == QLatin1Char('~'))
+            r.append(QLatin1Char('&'));
+        else
+            r.append(c);
+    }
+    return r;
+}
+
+QString PmTextoSinMarca(const std::string& s)
+{
+    QString r = PmDe850(s);
+    r.remove(QLatin1Char('~'));
+    return r;
+}
+
+QChar PmMnemonico(const std::string& texto)
+{
+    std::size_t i = texto.find('~');
+    if (i == std::string::npos || i + 1 >= texto.size())
+        return QChar();
+    return PmDe850(texto.substr(i + 1, 1)).at(0);
+}
+
+bool PmQtTextoDeWidget(Ventana* v, std::string* s)
+{
+    QString actual;
+    if (auto* e = qobject_cast<QLineEdit*>(PmWidget(v)); e != nullptr && v->tipo == PM_ENTRADA)
+        actual = e->text();
+    else if (auto* g = qobject_cast<QSpinBox*>(PmWidget(v)); g != nullptr && v->tipo == PM_SPIN)
+        actual = g->cleanText();
+    else
+        return false;
+    PmA850(actual, s);   // an entry field only ever holds characters that have a form
+    return true;
+}
+
+void PmQtTextoAlWidget(Ventana* v)
+{
+    QWidget* w = PmWidget(v);
+    switch (v->tipo) {
+    case PM_BOTON:
+        PmBotonTexto(v);
+        break;
+    case PM_ESTATICO:
+        PmEstaticoTexto(v);
+        break;
+    case PM_ENTRADA: static_cast<QLineEdit*>(w)->setText(PmDe850(v->texto)); break;
+    default:
+        if (w->isWindow())
+            w->setWindowTitle(PmDe850(v->texto));
+        w->setAccessibleName(PmTextoSinMarca(v->texto));
+        if (v->dialogo)
+            PmNombrarHijos(v->hwnd);
+        break;
+    }
+}
