@@ -36,9 +36,9 @@ std::string DirectorioPropio()
 const PmControlador* Cargar()
 {
     std::string ruta = DirectorioPropio() + "festin-qt.so";
-    // RTLD_NOW: a module that does not fit this program is refused here,
-    // not halfway through a window.
-    void* modulo = ::dlopen(ruta.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Bound lazily, as the libraries of a program are: binding every call
+    // of Qt's libraries up front would cost the first window.
+    void* modulo = ::dlopen(ruta.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (modulo == nullptr)
         SinModulo(ruta, ::dlerror());
     auto entrada = reinterpret_cast<const PmControlador* (*)()>(::dlsym(modulo, "PmControladorQt"));

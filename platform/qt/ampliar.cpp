@@ -14,16 +14,21 @@ QImage PmAmpliarDibujo(const QImage& original)
     QImage dibujo = original.convertToFormat(QImage::Format_ARGB32);
     int ancho = dibujo.width(), alto = dibujo.height();
     QImage r(ancho * 2, alto * 2, QImage::Format_ARGB32);
-    auto en = [&](int x, int y) { return dibujo.pixel(std::clamp(x, 0, ancho - 1), std::clamp(y, 0, alto - 1)); };
-    for (int y = 0; y < alto; y++)
+    // Rows read and written directly: pixel() and setPixel() check every call.
+    auto fila = [&](int y) { return reinterpret_cast<const QRgb*>(dibujo.constScanLine(std::clamp(y, 0, alto - 1))); };
+    for (int y = 0; y < alto; y++) {
+        const QRgb *esta = fila(y), *encima = fila(y - 1), *debajo = fila(y + 1);
+        auto* alta = reinterpret_cast<QRgb*>(r.scanLine(2 * y));
+        auto* baja = reinterpret_cast<QRgb*>(r.scanLine(2 * y + 1));
         for (int x = 0; x < ancho; x++) {
-            QRgb p = en(x, y), arriba = en(x, y - 1), abajo = en(x, y + 1);
-            QRgb izquierda = en(x - 1, y), derecha = en(x + 1, y);
+            QRgb p = esta[x], arriba = encima[x], abajo = debajo[x];
+            QRgb izquierda = esta[std::max(x - 1, 0)], derecha = esta[std::min(x + 1, ancho - 1)];
             bool distintos = arriba != abajo && izquierda != derecha;
-            r.setPixel(2 * x, 2 * y, distintos && izquierda == arriba ? arriba : p);
-            r.setPixel(2 * x + 1, 2 * y, distintos && arriba == derecha ? derecha : p);
-            r.setPixel(2 * x, 2 * y + 1, distintos && izquierda == abajo ? izquierda : p);
-            r.setPixel(2 * x + 1, 2 * y + 1, distintos && abajo == derecha ? abajo : p);
+            alta[2 * x] = distintos && izquierda == arriba ? arriba : p;
+            alta[2 * x + 1] = distintos && arriba == derecha ? derecha : p;
+            baja[2 * x] = distintos && izquierda == abajo ? izquierda : p;
+            baja[2 * x + 1] = distintos && abajo == derecha ? abajo : p;
         }
+    }
     return r;
 }

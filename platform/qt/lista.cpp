@@ -12,19 +12,29 @@ namespace {
 
 // Rows tall enough for accented capitals: the style makes a row as tall as
 // the font's ascent and descent, and in many faces the accent of an "Í" or
-// an "Á" reaches above the ascent. The text stays centred in its row.
+// an "Á" reaches above the ascent. The text stays centred in its row. The
+// overshoot is measured once a font: every row asks.
 class FilaAlta : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override
     {
         QSize s = QStyledItemDelegate::sizeHint(opcion, indice);
-        QFontMetrics fm(opcion.font);
-        int sobra = -fm.boundingRect(QStringLiteral("ÁÉÍÓÚÑÀÈÌÒÙÂÊÎÔÛÄËÏÖÜÃÕÇ")).top() - fm.ascent();
+        if (!medida || opcion.font != fuente) {
+            medida = true;
+            fuente = opcion.font;
+            QFontMetrics fm(fuente);
+            sobra = -fm.boundingRect(QStringLiteral("ÁÉÍÓÚÑÀÈÌÒÙÂÊÎÔÛÄËÏÖÜÃÕÇ")).top() - fm.ascent();
+        }
         if (sobra > 0)
             s.setHeight(s.height() + 2 * sobra);
         return s;
     }
+
+private:
+    mutable bool medida = false;
+    mutable QFont fuente;   // the one sobra was measured in
+    mutable int sobra = 0;
 };
 
 QListWidget* Lista(Ventana* v)

@@ -11,6 +11,7 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -87,7 +88,9 @@ void PmAplicarBorde(Ventana* v)
     }
 }
 
-QIcon PmIcono(const ICONO_RC* icono)
+namespace {
+
+QIcon Dibujar(const ICONO_RC* icono)
 {
     QImage imagen(32, 32, QImage::Format_ARGB32);
     imagen.fill(Qt::transparent);
@@ -106,6 +109,18 @@ QIcon PmIcono(const ICONO_RC* icono)
         r.addPixmap(QPixmap::fromImage(mayor));
     }
     return r;
+}
+
+}   // namespace
+
+QIcon PmIcono(const ICONO_RC* icono)
+{
+    // Drawn once: the application, its frames and icon statics share it.
+    static std::map<const ICONO_RC*, QIcon> dibujados;
+    auto i = dibujados.find(icono);
+    if (i == dibujados.end())
+        i = dibujados.emplace(icono, Dibujar(icono)).first;
+    return i->second;
 }
 
 QWidget* PmCrearMarco(Ventana* f)
