@@ -14,8 +14,16 @@
 
 namespace {
 
+bool& X11Visto()
+{
+    static bool visto = false;
+    return visto;
+}
+
 bool HayX11()
 {
+    if (X11Visto())
+        return true;   // reached in this run already: no second connection to learn it
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     bool bien = xcb_connection_has_error(c) == 0;
     xcb_disconnect(c);
@@ -88,4 +96,9 @@ void PmExigirPantalla()
         std::fprintf(stderr, "festin: no hay pantalla gráfica (DISPLAY no está definida): esta orden necesita "
                              "mostrar una ventana.\n");
     std::exit(1);
+}
+
+void PmX11Visto()
+{
+    X11Visto() = true;
 }

@@ -238,6 +238,7 @@ bool ServidorX(Suma* s)
     std::free(sel);
     std::free(val);
     xcb_disconnect(c);
+    PmX11Visto();
     return true;
 }
 
