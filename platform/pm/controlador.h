@@ -12,10 +12,10 @@
 
 struct PmControlador {
     // Start and measures.
-    void (*asegurar)();                    // the QApplication, created on first use
-    bool (*activo)();                      // the QApplication exists
-    void (*pantalla)(LONG* cx, LONG* cy);  // the primary screen's size, now
-    void (*base)(LONG* cx, LONG* cy);      // the default font's average width and height, now
+    void (*asegurar)();                     // the QApplication, created on first use
+    bool (*activo)();                       // the QApplication exists
+    void (*pantalla)(LONG* cx, LONG* cy);   // the primary screen's size, now
+    void (*base)(LONG* cx, LONG* cy);       // the default font's average width and height, now
 
     // Realising and destroying.
     void (*realizar)(Ventana* v);      // any entry: the widgets of its top-level window and all it holds
@@ -38,26 +38,26 @@ struct PmControlador {
     void (*despertar)();        // ends every wait in progress
 
     // Text, focus, updates, presentation.
-    void (*textoAlWidget)(Ventana* v);                    // the entry's text, as its class shows it
-    bool (*textoDeWidget)(Ventana* v, std::string* s);    // what an entry field or spin holds now
-    void (*nombrarHijos)(HWND padre);                     // the accessible names of a window's controls
-    void (*aplicarEtiqueta)(Ventana* v);                  // a label's buddy from companero
+    void (*textoAlWidget)(Ventana* v);                   // the entry's text, as its class shows it
+    bool (*textoDeWidget)(Ventana* v, std::string* s);   // what an entry field or spin holds now
+    void (*nombrarHijos)(HWND padre);                    // the accessible names of a window's controls
+    void (*aplicarEtiqueta)(Ventana* v);                 // a label's buddy from companero
     void (*aplicarFoco)(Ventana* v);
-    HWND (*consultarFoco)();                              // the window that has the keyboard focus
-    void (*actualizar)(Ventana* v, bool activar);         // WinEnableWindowUpdate
-    void (*presentacion)(Ventana* v);                     // the entry's colour and font
-    void (*listaAplicar)(Ventana* v);                     // the window-list visibility
+    HWND (*consultarFoco)();                        // the window that has the keyboard focus
+    void (*actualizar)(Ventana* v, bool activar);   // WinEnableWindowUpdate
+    void (*presentacion)(Ventana* v);               // the entry's colour and font
+    void (*listaAplicar)(Ventana* v);               // the window-list visibility
 
     // Controls.
-    void (*pulsar)(Ventana* boton);                              // clicks a push button
-    bool (*esMnemonico)(const Ventana* boton, USHORT caracter);  // its "~" letter, letter case aside
-    void (*listaInsertar)(Ventana* lista, int indice);           // item indice of the entry, now
+    void (*pulsar)(Ventana* boton);                               // clicks a push button
+    bool (*esMnemonico)(const Ventana* boton, USHORT caracter);   // its "~" letter, letter case aside
+    void (*listaInsertar)(Ventana* lista, int indice);            // item indice of the entry, now
     void (*listaBorrar)(Ventana* lista, int indice);
     void (*listaVaciar)(Ventana* lista);
     void (*entradaLimite)(Ventana* entrada);
-    void (*giroLimites)(Ventana* spin);                // the entry's limits; the value kept within them
-    void (*giroFijar)(Ventana* spin);                  // the entry's value
-    void (*giroLeer)(Ventana* spin, bool tomarTexto);  // the value into the entry, as typed when asked
+    void (*giroLimites)(Ventana* spin);                 // the entry's limits; the value kept within them
+    void (*giroFijar)(Ventana* spin);                   // the entry's value
+    void (*giroLeer)(Ventana* spin, bool tomarTexto);   // the value into the entry, as typed when asked
 
     // What only the toolkit does: message boxes, the file dialog, painting.
     ULONG (*cajaMensaje)(HWND dueno, PCSZ texto, PCSZ titulo, ULONG estilo);

@@ -92,7 +92,7 @@ double PmOrdenAbajo();    // one below every other
 // ------------------------------------------------------------ the toolkit
 // Whether the QApplication exists; asking never loads the toolkit.
 bool PmQtActivo();
-int PmAltoMenu(Ventana* marco);     // a standard frame's menu bar height (built when unknown)
+int PmAltoMenu(Ventana* marco);   // a standard frame's menu bar height (built when unknown)
 
 // ---------------------------------------------------------------- start
 void PmExigirPantalla();   // without a screen to show windows on: a line on stderr, exit status 1
@@ -104,7 +104,7 @@ LONG PmAltoPantalla();
 // gave last under the same conditions (medidas.cpp).
 void PmMedidasPantalla(LONG* cx, LONG* cy);   // the screen's (a fixed one aside)
 void PmBaseDialogo(LONG* cx, LONG* cy);
-void PmMedidasArrancadas();                   // Qt has just started
+void PmMedidasArrancadas();   // Qt has just started
 // A fingerprint of what decides those measures (huella.cpp); false when they
 // cannot be had without Qt (a display only Qt can reach).
 bool PmHuellaQt(uint64_t* huella);
@@ -133,7 +133,7 @@ MRESULT PmDespachar(const QMSG* qmsg);
 
 // ------------------------------------------------------------------- text
 LONG PmCopiarAcotado(const std::string& s, LONG tam, PSZ destino);
-std::string PmTextoActual(Ventana* v);             // in code page 850, from the widget once an entry or spin is realised
+std::string PmTextoActual(Ventana* v);   // in code page 850, from the widget once an entry or spin is realised
 
 // ---------------------------------------------------------------- controls
 MRESULT BotonProc(HWND, ULONG, MPARAM, MPARAM);

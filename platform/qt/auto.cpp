@@ -4,8 +4,8 @@
 // window gets each new one in the order they open; a window no step waits
 // for, a step whose window never comes and a window left open with nothing
 // more to do are recorded and dealt with, so a test never hangs.
-#include "platform/qt/qt.h"
 #include "platform/pm/pmauto.h"
+#include "platform/qt/qt.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -75,9 +75,7 @@ void Cerrar(Modal& m)
             if (PmAutoResponderCaja(m.hwnd, mbid))
                 return;
         return;
-    case PM_ARCHIVO:
-        static_cast<QFileDialog*>(PmWidget(v))->reject();
-        return;
+    case PM_ARCHIVO: static_cast<QFileDialog*>(PmWidget(v))->reject(); return;
     default:
         if (m.intentos == 1)
             WinPostMsg(m.hwnd, WM_COMMAND, MPFROMSHORT(DID_CANCEL), MPFROM2SHORT(CMDSRC_OTHER, FALSE));

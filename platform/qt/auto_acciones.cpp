@@ -1,8 +1,8 @@
 // The automation's actions: what a user does, through Qt's own input paths
 // (button clicks, key events that Qt offers to the shortcuts first), so that
 // the layer's adapter turns them into messages as it does for a user's.
-#include "platform/qt/qt.h"
 #include "platform/pm/pmauto.h"
+#include "platform/qt/qt.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -1,6 +1,6 @@
 // The automation's readers: what a test can see of the windows, in UTF-8.
-#include "platform/qt/qt.h"
 #include "platform/pm/pmauto.h"
+#include "platform/qt/qt.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -2,8 +2,8 @@
 // one, as a dark desktop theme gives), and a text control measured in a
 // picture of its window as the screen shows it: the colour of its background,
 // the colour of its text that stands out most, and their contrast.
-#include "platform/qt/qt.h"
 #include "platform/pm/pmauto.h"
+#include "platform/qt/qt.h"
 
 #include <QApplication>
 #include <QImage>

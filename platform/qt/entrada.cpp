@@ -18,7 +18,7 @@ public:
     }
 };
 
-} // namespace
+}   // namespace
 
 QWidget* PmCrearEntrada(Ventana* v, QWidget* padre)
 {

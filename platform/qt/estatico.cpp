@@ -48,15 +48,13 @@ void PintarIcono(Ventana* v, QLabel* l)
     l->setAlignment(Qt::AlignCenter);
 }
 
-} // namespace
+}   // namespace
 
 QWidget* PmCrearEstatico(Ventana* v, QWidget* padre)
 {
     QWidget* w = nullptr;
     switch (Clase(v)) {
-    case SS_GROUPBOX:
-        w = new QGroupBox(padre);
-        break;
+    case SS_GROUPBOX: w = new QGroupBox(padre); break;
     case SS_FGNDRECT:
         w = new QWidget(padre);
         w->setAutoFillBackground(true);
@@ -83,11 +81,8 @@ void PmEstaticoTexto(Ventana* v)
     case SS_GROUPBOX:
         static_cast<QGroupBox*>(w)->setTitle(PmTextoSinMarca(v->texto).replace(QLatin1Char('&'), QLatin1String("&&")));
         break;
-    case SS_FGNDRECT:
-        break;
-    case SS_ICON:
-        PintarIcono(v, static_cast<QLabel*>(w));
-        break;
+    case SS_FGNDRECT: break;
+    case SS_ICON: PintarIcono(v, static_cast<QLabel*>(w)); break;
     default:
         static_cast<QLabel*>(w)->setText(TextoEtiqueta(v, static_cast<QLabel*>(w)));
         PmEstaticoAjustarFuente(v);
@@ -140,4 +135,3 @@ void PmEstaticoColor(Ventana* v)
     }
     w->setPalette(p);
 }
-

@@ -42,7 +42,7 @@ QListWidget* Lista(Ventana* v)
     return static_cast<QListWidget*>(PmWidget(v));
 }
 
-} // namespace
+}   // namespace
 
 QWidget* PmCrearLista(Ventana* v, QWidget* padre)
 {

@@ -14,8 +14,8 @@ namespace {
 
 xcb_atom_t Atomo(xcb_connection_t* c, const char* nombre)
 {
-    xcb_intern_atom_reply_t* r =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(nombre)), nombre), nullptr);
+    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(nombre)), nombre), nullptr);
     xcb_atom_t a = r != nullptr ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
     std::free(r);
     return a;
@@ -40,8 +40,8 @@ bool HayGestorDeVentanas(xcb_connection_t* c, xcb_window_t raiz)
 void CambiarPropiedad(xcb_connection_t* c, xcb_window_t w, xcb_atom_t estado, xcb_atom_t saltar, bool ocultar)
 {
     std::vector<xcb_atom_t> atomos;
-    xcb_get_property_reply_t* r =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, w, estado, XCB_ATOM_ATOM, 0, 1024), nullptr);
+    xcb_get_property_reply_t* r = xcb_get_property_reply(c, xcb_get_property(c, 0, w, estado, XCB_ATOM_ATOM, 0, 1024),
+                                                         nullptr);
     if (r != nullptr && r->format == 32 && r->type == XCB_ATOM_ATOM) {
         auto* a = static_cast<xcb_atom_t*>(xcb_get_property_value(r));
         atomos.assign(a, a + r->value_len);
@@ -76,14 +76,14 @@ void Aplicar(Ventana* v, bool mapeada)
         m.type = estado;
         m.data.data32[0] = ocultar ? 1 : 0;   // _NET_WM_STATE_ADD, _NET_WM_STATE_REMOVE
         m.data.data32[1] = saltar;
-        m.data.data32[3] = 1;                 // asked by a normal application
+        m.data.data32[3] = 1;   // asked by a normal application
         xcb_send_event(c, 0, raiz, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char*>(&m));
     }
     xcb_flush(c);
 }
 
-} // namespace
+}   // namespace
 
 void PmListaAntesDeMapear(Ventana* v)
 {

@@ -140,4 +140,3 @@ void PmConstruirMenu(Ventana* f)
     f->altoMenu = ConstruirMenu(PmWidget(f), f->menu, f->cliente != NULLHANDLE ? f->cliente : f->hwnd);
     PmQtGeometria(f);
 }
-

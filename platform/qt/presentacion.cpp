@@ -22,7 +22,8 @@ QFont PmFuenteDe(const std::string& nombreTamano)
                        QStringLiteral("Serif")});
         f.setStyleHint(QFont::Serif);
     } else if (contiene("Courier") || contiene("Mono")) {
-        f.setFamilies({QStringLiteral("Nimbus Mono PS"), QStringLiteral("Liberation Mono"), QStringLiteral("Monospace")});
+        f.setFamilies(
+            {QStringLiteral("Nimbus Mono PS"), QStringLiteral("Liberation Mono"), QStringLiteral("Monospace")});
         f.setStyleHint(QFont::Monospace);
     } else {
         f.setFamilies({QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Helvetica"),

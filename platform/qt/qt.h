@@ -36,15 +36,15 @@ void PmCrearWidget(Ventana* v);     // v's widget, under its realised parent's
 void PmRealizarHijos(Ventana* v);   // the widgets of v's children, in creation order
 
 // ---------------------------------------------------------------- start
-void PmAsegurarQt();                // the QApplication, created on first use
+void PmAsegurarQt();   // the QApplication, created on first use
 bool PmQtCorriendo();
 void PmPantallaQt(LONG* cx, LONG* cy);
 void PmBaseQt(LONG* cx, LONG* cy);
 
 // --------------------------------------------------------------- geometry
-void PmQtGeometria(Ventana* v);                    // the widget and its children from the table
-void PmQtRectangulo(Ventana* v);                   // the widget alone
-void PmReubicarHijos(Ventana* v);                  // children keep their y from the bottom
+void PmQtGeometria(Ventana* v);     // the widget and its children from the table
+void PmQtRectangulo(Ventana* v);    // the widget alone
+void PmReubicarHijos(Ventana* v);   // children keep their y from the bottom
 void PmQtVisibilidad(Ventana* v);
 bool PmQtVisible(Ventana* v);
 void PmQtApilar(Ventana* v, HWND detras);
@@ -62,9 +62,9 @@ QString PmDe850(const std::string& s);
 QString PmDe850(const char* s, std::size_t n);
 QString PmDe850(const char* s);
 bool PmA850(const QString& s, std::string* salida);   // false when a character has no form
-QString PmTextoMnemonico(const std::string& s);    // "~" marks the mnemonic, "&" stays literal
-QString PmTextoSinMarca(const std::string& s);     // "~" dropped: the accessible name
-QChar PmMnemonico(const std::string& texto);       // the letter after "~", or a null QChar
+QString PmTextoMnemonico(const std::string& s);       // "~" marks the mnemonic, "&" stays literal
+QString PmTextoSinMarca(const std::string& s);        // "~" dropped: the accessible name
+QChar PmMnemonico(const std::string& texto);          // the letter after "~", or a null QChar
 void PmQtTextoAlWidget(Ventana* v);
 bool PmQtTextoDeWidget(Ventana* v, std::string* s);
 
@@ -74,29 +74,29 @@ QWidget* PmCrearEstatico(Ventana* v, QWidget* padre);
 QWidget* PmCrearLista(Ventana* v, QWidget* padre);
 QWidget* PmCrearEntrada(Ventana* v, QWidget* padre);
 QWidget* PmCrearSpin(Ventana* v, QWidget* padre);
-void PmBotonTexto(Ventana* v);                     // a button shows its text
+void PmBotonTexto(Ventana* v);   // a button shows its text
 void PmQtPulsar(Ventana* boton);
 bool PmQtEsMnemonico(const Ventana* boton, USHORT caracter);
 void PmEstaticoTexto(Ventana* v);
-void PmEstaticoAutoTamano(Ventana* v);             // SS_AUTOSIZE: fits the text
+void PmEstaticoAutoTamano(Ventana* v);   // SS_AUTOSIZE: fits the text
 void PmEstaticoColor(Ventana* v);
-void PmEstaticoAjustarFuente(Ventana* v);          // a template's font, cut down to fit the control
-void PmQtPresentacion(Ventana* v);                 // colour and font of the entry on its widget
-QFont PmFuenteDe(const std::string& nombreTamano); // "18.Tms Rmn" -> a serif font of 18 points
+void PmEstaticoAjustarFuente(Ventana* v);                          // a template's font, cut down to fit the control
+void PmQtPresentacion(Ventana* v);                                 // colour and font of the entry on its widget
+QFont PmFuenteDe(const std::string& nombreTamano);                 // "18.Tms Rmn" -> a serif font of 18 points
 double PmContraste(const QColor& a, const QColor& b);              // WCAG's ratio, 1 to 21
 QColor PmColorLegible(const QColor& deseado, const QPalette& p);   // deseado, or the nearest that reads on p
-void PmListaAlWidget(Ventana* v);                  // a list box's widget takes its pending changes
-void PmListaRellenar(Ventana* v);                  // a new list box widget takes every item
+void PmListaAlWidget(Ventana* v);                                  // a list box's widget takes its pending changes
+void PmListaRellenar(Ventana* v);                                  // a new list box widget takes every item
 void PmQtListaInsertar(Ventana* v, int indice);
 void PmQtListaBorrar(Ventana* v, int indice);
 void PmQtListaVaciar(Ventana* v);
 void PmQtEntradaLimite(Ventana* v);
-void PmGiratorioAlWidget(Ventana* v);              // a spin button's widget takes its limits and value
+void PmGiratorioAlWidget(Ventana* v);   // a spin button's widget takes its limits and value
 void PmQtGiroLimites(Ventana* v);
 void PmQtGiroFijar(Ventana* v);
 void PmQtGiroLeer(Ventana* v, bool tomarTexto);
-void PmAplicarEtiquetas(Ventana* v);               // a label's buddy from companero
-void PmAplicarFoco(Ventana* v);                    // the focus as WinSetFocus gives it, on a realised control
+void PmAplicarEtiquetas(Ventana* v);   // a label's buddy from companero
+void PmAplicarFoco(Ventana* v);        // the focus as WinSetFocus gives it, on a realised control
 HWND PmQtConsultarFoco();
 void PmQtActualizar(Ventana* v, bool activar);
 
@@ -105,9 +105,9 @@ QWidget* PmCrearMarco(Ventana* v);      // a standard frame's top-level widget
 QWidget* PmCrearDialogo(Ventana* v);    // a dialog's, modal
 void PmConstruirMenu(Ventana* marco);   // its menu bar, once its client is realised
 Qt::WindowFlags PmBanderasMarco(ULONG fcf, bool dialogo);
-QIcon PmIcono(const ICONO_RC* icono);              // the icon at 32, 64 and 128 pixels
-QImage PmAmpliarDibujo(const QImage& dibujo);      // a pixel picture at twice its size, kept sharp
-void PmAplicarBorde(Ventana* v);                   // fixed size for a dialog border
+QIcon PmIcono(const ICONO_RC* icono);           // the icon at 32, 64 and 128 pixels
+QImage PmAmpliarDibujo(const QImage& dibujo);   // a pixel picture at twice its size, kept sharp
+void PmAplicarBorde(Ventana* v);                // fixed size for a dialog border
 
 // ---------------------------------------------------------------- keys
 struct PmTecla {
@@ -135,11 +135,11 @@ QString PmDescripcionIcono(Ventana* v);   // an SS_ICON static's picture, in wor
 void PmInstalarAdaptador();
 void PmConectarBoton(Ventana* v);
 void PmConectarAccion(QObject* accion, HWND cliente, USHORT id);
-QPainter* PmPintorDe(HWND hwnd, QRect* zona);      // the painter of a paint event in progress
+QPainter* PmPintorDe(HWND hwnd, QRect* zona);   // the painter of a paint event in progress
 
 // ------------------------------------------------------------ window list
-void PmListaAntesDeMapear(Ventana* v);             // the skip-taskbar state before mapping
-void PmListaAplicar(Ventana* v);                   // the recorded visibility on a mapped window
+void PmListaAntesDeMapear(Ventana* v);   // the skip-taskbar state before mapping
+void PmListaAplicar(Ventana* v);         // the recorded visibility on a mapped window
 
 // ----------------------------------------------- only the toolkit does these
 ULONG PmQtCajaMensaje(HWND dueno, PCSZ texto, PCSZ titulo, ULONG estilo);

@@ -108,12 +108,8 @@ void PmQtTextoAlWidget(Ventana* v)
 {
     QWidget* w = PmWidget(v);
     switch (v->tipo) {
-    case PM_BOTON:
-        PmBotonTexto(v);
-        break;
-    case PM_ESTATICO:
-        PmEstaticoTexto(v);
-        break;
+    case PM_BOTON: PmBotonTexto(v); break;
+    case PM_ESTATICO: PmEstaticoTexto(v); break;
     case PM_ENTRADA: static_cast<QLineEdit*>(w)->setText(PmDe850(v->texto)); break;
     default:
         if (w->isWindow())
