@@ -12,7 +12,7 @@ fi
 
 paquetes=(
   build-essential cmake pkg-config clang-14 libclang-rt-14-dev clang-format-14 git
-  qt6-base-dev qt6-translations-l10n libxcb1-dev libxcb-randr0-dev fonts-dejavu-core libical-dev
+  qt6-base-dev qt6-translations-l10n libxcb1-dev fonts-dejavu-core libical-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xdotool faketime x11-utils strace
   at-spi2-core python3-pyatspi dbus dbus-x11

@@ -52,10 +52,8 @@ const PmControlador* Cargar()
 
 const PmControlador* PmQt()
 {
-    if (Tabla() == nullptr) {
-        PmExigirPantalla();   // the toolkit is only ever wanted to show something
+    if (Tabla() == nullptr)
         Tabla() = PmControladorQt != nullptr ? PmControladorQt() : Cargar();
-    }
     return Tabla();
 }
 

@@ -6,9 +6,7 @@
 // same measures from Qt. Where Qt would use a display this cannot see (a
 // Wayland session, another platform plugin) there is no fingerprint.
 #include "platform/pm/interno.h"
-
-#include <xcb/randr.h>
-#include <xcb/xcb.h>
+#include "platform/pm/x11.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -162,84 +160,80 @@ void Archivos(Suma* s)
         Directorios(s, r, 2);
 }
 
-void Propiedad(Suma* s, xcb_connection_t* c, xcb_get_property_cookie_t cookie)
+bool& Alcanzado()
 {
-    xcb_get_property_reply_t* r = xcb_get_property_reply(c, cookie, nullptr);
-    if (r != nullptr)
-        s->Agregar(xcb_get_property_value(r), static_cast<std::size_t>(xcb_get_property_value_length(r)));
-    s->Numero(r != nullptr);
-    std::free(r);
+    static bool visto = false;
+    return visto;
+}
+
+// A property's value as GetProperty gives it, and whether there was one.
+void Propiedad(Suma* s, PmConexionX* c, uint16_t pedido)
+{
+    std::string r;
+    bool hay = PmXRespuesta(c, pedido, &r);
+    if (hay) {
+        std::size_t bytes = static_cast<std::size_t>(PmXLeer32(r, 16)) * (PmXLeer8(r, 1) / 8);
+        s->Agregar(r.data() + 32, std::min(bytes, r.size() - std::min<std::size_t>(r.size(), 32)));
+    }
+    s->Numero(hay);
+}
+
+uint32_t Atomo(PmConexionX* c, uint16_t pedido)
+{
+    std::string r;
+    return PmXRespuesta(c, pedido, &r) ? PmXLeer32(r, 8) : 0;
 }
 
 // The screens, the X resources and the settings daemon's values.
 bool ServidorX(Suma* s)
 {
-    int numero = 0;
-    xcb_connection_t* c = xcb_connect(nullptr, &numero);
-    if (xcb_connection_has_error(c)) {
-        xcb_disconnect(c);
+    PmConexionX c;
+    if (!PmXConectar(&c))
         return false;
-    }
-    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
-    for (int i = 0; i < numero && it.rem > 0; i++)
-        xcb_screen_next(&it);
-    if (it.rem == 0) {
-        xcb_disconnect(c);
-        return false;
-    }
-    const xcb_screen_t* p = it.data;
-    s->Numero(numero);
-    s->Numero(p->width_in_pixels);
-    s->Numero(p->height_in_pixels);
-    s->Numero(p->width_in_millimeters);
-    s->Numero(p->height_in_millimeters);
-    s->Numero(p->root_depth);
+    const PmPantallaX& p = c.pantallas[static_cast<std::size_t>(c.pantalla)];
+    s->Numero(c.pantalla);
+    s->Numero(p.ancho);
+    s->Numero(p.alto);
+    s->Numero(p.anchoMm);
+    s->Numero(p.altoMm);
+    s->Numero(p.profundidad);
 
-    // Requests go out together, in three round trips at most: the extension,
-    // the resources and the atoms; the screens and the settings' owner; its
+    // Requests go out together, in three round trips: the extension, the
+    // resources and the atoms; the screens and the settings' owner; its
     // values.
-    xcb_prefetch_extension_data(c, &xcb_randr_id);
-    xcb_get_property_cookie_t recursos = xcb_get_property(c, 0, p->root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0,
-                                                          1 << 16);
-    std::string seleccion = "_XSETTINGS_S" + std::to_string(numero);
-    xcb_intern_atom_cookie_t atomoSel = xcb_intern_atom(c, 0, static_cast<uint16_t>(seleccion.size()),
-                                                        seleccion.c_str());
-    xcb_intern_atom_cookie_t atomoVal = xcb_intern_atom(c, 0, 19, "_XSETTINGS_SETTINGS");
-    const xcb_query_extension_reply_t* randr = xcb_get_extension_data(c, &xcb_randr_id);
-    bool hayRandr = randr != nullptr && randr->present;
-    xcb_randr_get_monitors_cookie_t monitores{};
-    if (hayRandr)
-        monitores = xcb_randr_get_monitors(c, p->root, 1);
-    xcb_intern_atom_reply_t* sel = xcb_intern_atom_reply(c, atomoSel, nullptr);
-    xcb_intern_atom_reply_t* val = xcb_intern_atom_reply(c, atomoVal, nullptr);
-    xcb_get_selection_owner_cookie_t duenoPedido{};
-    if (sel != nullptr)
-        duenoPedido = xcb_get_selection_owner(c, sel->atom);
+    const uint32_t RESOURCE_MANAGER = 23, STRING = 31;
+    uint16_t randr = PmXPedir(&c, PmXPedidoExtension("RANDR"));
+    uint16_t recursos = PmXPedir(&c, PmXPedidoPropiedad(p.raiz, RESOURCE_MANAGER, STRING, 1 << 16));
+    uint16_t atomoSel = PmXPedir(&c, PmXPedidoAtomo("_XSETTINGS_S" + std::to_string(c.pantalla)));
+    uint16_t atomoVal = PmXPedir(&c, PmXPedidoAtomo("_XSETTINGS_SETTINGS"));
+    std::string extension;
+    bool hayRandr = PmXRespuesta(&c, randr, &extension) && PmXLeer8(extension, 8) != 0;
+    uint16_t monitores = hayRandr ? PmXPedir(&c, PmXPedidoMonitores(PmXLeer8(extension, 9), p.raiz)) : 0;
+    uint32_t sel = Atomo(&c, atomoSel), val = Atomo(&c, atomoVal);
+    uint16_t duenoPedido = sel != 0 ? PmXPedir(&c, PmXPedidoDueno(sel)) : 0;
 
-    Propiedad(s, c, recursos);
-    if (xcb_randr_get_monitors_reply_t* r = hayRandr ? xcb_randr_get_monitors_reply(c, monitores, nullptr) : nullptr) {
-        for (auto m = xcb_randr_get_monitors_monitors_iterator(r); m.rem > 0; xcb_randr_monitor_info_next(&m)) {
-            s->Numero(m.data->primary);
-            s->Numero(m.data->x);
-            s->Numero(m.data->y);
-            s->Numero(m.data->width);
-            s->Numero(m.data->height);
-            s->Numero(m.data->width_in_millimeters);
-            s->Numero(m.data->height_in_millimeters);
+    Propiedad(s, &c, recursos);
+    std::string r;
+    if (hayRandr && PmXRespuesta(&c, monitores, &r)) {
+        std::size_t en = 32;
+        for (uint32_t m = 0, n = PmXLeer32(r, 12); m < n && en + 24 <= r.size(); m++) {
+            s->Numero(PmXLeer8(r, en + 4));                           // primary
+            s->Numero(static_cast<int16_t>(PmXLeer16(r, en + 8)));    // x
+            s->Numero(static_cast<int16_t>(PmXLeer16(r, en + 10)));   // y
+            s->Numero(PmXLeer16(r, en + 12));                         // width
+            s->Numero(PmXLeer16(r, en + 14));                         // height
+            s->Numero(PmXLeer32(r, en + 16));                         // millimetres
+            s->Numero(PmXLeer32(r, en + 20));
+            en += 24 + 4 * static_cast<std::size_t>(PmXLeer16(r, en + 6));   // its outputs
         }
-        std::free(r);
     }
-    if (sel != nullptr) {
-        xcb_get_selection_owner_reply_t* dueno = xcb_get_selection_owner_reply(c, duenoPedido, nullptr);
-        if (dueno != nullptr && dueno->owner != XCB_NONE && val != nullptr)
-            Propiedad(s, c, xcb_get_property(c, 0, dueno->owner, val->atom, val->atom, 0, 1 << 16));
-        std::free(dueno);
-    }
-    std::free(sel);
-    std::free(val);
-    xcb_disconnect(c);
-    PmX11Visto();
-    return true;
+    if (sel != 0 && PmXRespuesta(&c, duenoPedido, &r))
+        if (uint32_t dueno = PmXLeer32(r, 8); dueno != 0 && val != 0)
+            Propiedad(s, &c, PmXPedir(&c, PmXPedidoPropiedad(dueno, val, val, 1 << 16)));
+    bool bien = c.fd >= 0;   // the server answered all through
+    PmXCerrar(&c);
+    Alcanzado() = bien;
+    return bien;
 }
 
 // The platform plugin Qt will take, as it chooses it.
@@ -269,4 +263,9 @@ bool PmHuellaQt(uint64_t* huella)
         return false;
     *huella = s.h;
     return true;
+}
+
+bool PmX11Alcanzado()
+{
+    return Alcanzado();
 }

@@ -95,8 +95,7 @@ bool PmQtActivo();
 int PmAltoMenu(Ventana* marco);   // a standard frame's menu bar height (built when unknown)
 
 // ---------------------------------------------------------------- start
-void PmExigirPantalla();   // without a screen to show windows on: a line on stderr, exit status 1
-void PmX11Visto();         // the X server of $DISPLAY answered in this run
+bool PmX11Alcanzado();   // the fingerprint reached the X server of $DISPLAY in this run
 LONG PmAnchoPantalla();
 LONG PmAltoPantalla();
 // The screen size and the default font's average width and height, the

@@ -15,6 +15,7 @@ void PmAsegurarQt()
 {
     if (QApplication::instance() != nullptr)
         return;
+    PmExigirPantalla();
     static int argc = 1;
     static char nombre[] = "Festin";
     static char* argv[] = {nombre, nullptr};

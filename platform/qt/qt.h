@@ -36,7 +36,8 @@ void PmCrearWidget(Ventana* v);     // v's widget, under its realised parent's
 void PmRealizarHijos(Ventana* v);   // the widgets of v's children, in creation order
 
 // ---------------------------------------------------------------- start
-void PmAsegurarQt();   // the QApplication, created on first use
+void PmAsegurarQt();       // the QApplication, created on first use
+void PmExigirPantalla();   // without a screen to show windows on: a line on stderr, exit status 1
 bool PmQtCorriendo();
 void PmPantallaQt(LONG* cx, LONG* cy);
 void PmBaseQt(LONG* cx, LONG* cy);

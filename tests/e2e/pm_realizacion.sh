@@ -3,8 +3,8 @@
 # birthdays, its file opens traced. The first run keeps a record of what Qt
 # measured (the screen, the default font); later runs take the measures from
 # it and never load Qt's platform plugin or a font. When what decides the
-# measures changes (Qt's scale factor here), or the record is damaged, Qt
-# measures again. A day with birthdays shows its window, placed from the
+# measures changes (Qt's scale factor, the X server's Xft.dpi), or the record
+# is damaged, Qt measures again. A day with birthdays shows its window, placed from the
 # record, and Qt finds the record right.
 source "$(dirname "$0")/lib/comun.bash"
 preparar "${1:-}"
@@ -45,6 +45,14 @@ if grep -Eq '\.(ttf|otf|pcf)' "$TRAZA"; then falla "second run: a font was opene
 
 trazar "another scale factor" "1996-03-06 12:00:00" QT_SCALE_FACTOR=1
 cargo_qt "another scale factor" yes
+
+# The X server's own answers count too: another Xft.dpi among its resources.
+xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER 'Xft.dpi:	144'
+trazar "another Xft.dpi" "1996-03-06 12:00:00"
+cargo_qt "another Xft.dpi" yes
+grep -q '^base ' "$REGISTRO" && [ "$(cat "$REGISTRO")" != "$primero" ] ||
+  falla "another Xft.dpi: the record was not written with Qt's new measures: $(cat "$REGISTRO")"
+xprop -root -remove RESOURCE_MANAGER
 
 printf 'medidas 1\nhuella zz\npantalla -5\n' >"$REGISTRO"
 trazar "damaged record" "1996-03-06 12:00:00"

@@ -1,7 +1,7 @@
 // Before Qt starts: whether the windows have a screen to go to. Qt gives up
 // on a missing display by aborting the process; a program started from a
 // terminal or a script without one gets a line that says so and status 1.
-#include "platform/pm/interno.h"
+#include "platform/qt/qt.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,15 +14,9 @@
 
 namespace {
 
-bool& X11Visto()
-{
-    static bool visto = false;
-    return visto;
-}
-
 bool HayX11()
 {
-    if (X11Visto())
+    if (PmX11Alcanzado())
         return true;   // reached in this run already: no second connection to learn it
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     bool bien = xcb_connection_has_error(c) == 0;
@@ -96,9 +90,4 @@ void PmExigirPantalla()
         std::fprintf(stderr, "festin: no hay pantalla gráfica (DISPLAY no está definida): esta orden necesita "
                              "mostrar una ventana.\n");
     std::exit(1);
-}
-
-void PmX11Visto()
-{
-    X11Visto() = true;
 }
