@@ -7,21 +7,27 @@
 #include "platform/cp850.h"
 
 // A two-digit field: one leading "0" below 10.
-static void AgregarDosCifras(char* destino, std::size_t tam, int valor)
+static void EscribirDosCifras(tEscritura* e, int valor)
 {
     if (valor < 10)
-        AgregarTexto(destino, tam, "0");
-    AgregarEntero(destino, tam, valor);
+        EscribirTexto(e, "0");
+    EscribirEntero(e, valor);
+}
+
+void EscribirFecha(tEscritura* e, int Dia, int Mes, long long Anio)
+{
+    EscribirDosCifras(e, Dia);
+    EscribirTexto(e, "/");
+    EscribirDosCifras(e, Mes);
+    EscribirTexto(e, "/");
+    EscribirEntero(e, Anio);
 }
 
 tTexto Fecha2Txt(char FTDia, char FTMes, int FTAnio)
 {
     tTexto t {};
-    AgregarDosCifras(t.c, sizeof t.c, FTDia);
-    AgregarTexto(t.c, sizeof t.c, "/");
-    AgregarDosCifras(t.c, sizeof t.c, FTMes);
-    AgregarTexto(t.c, sizeof t.c, "/");
-    AgregarEntero(t.c, sizeof t.c, FTAnio);
+    tEscritura e = EmpezarEscritura(t.c, sizeof t.c);
+    EscribirFecha(&e, FTDia, FTMes, FTAnio);
     return t;
 }
 
@@ -30,9 +36,10 @@ tTexto Fecha2Ord(int i)
     tTexto t {};
     if (i < 0 || i >= MAXFICHAS)
         return t;
-    AgregarDosCifras(t.c, sizeof t.c, Ficha[i].FMes);
-    AgregarDosCifras(t.c, sizeof t.c, Ficha[i].FDia);
-    AgregarEntero(t.c, sizeof t.c, Ficha[i].FAnio);
+    tEscritura e = EmpezarEscritura(t.c, sizeof t.c);
+    EscribirDosCifras(&e, Ficha[i].FMes);
+    EscribirDosCifras(&e, Ficha[i].FDia);
+    EscribirEntero(&e, Ficha[i].FAnio);
     return t;
 }
 
@@ -45,10 +52,12 @@ tTexto ResFicha()
     return t;
 }
 
-bool AgregarEdad(char* destino, std::size_t tam, long long edad)
+void EscribirEdad(tEscritura* e, long long edad)
 {
-    return AgregarEntero(destino, tam, edad) && AgregarTexto(destino, tam, " año"_850) &&
-           (edad <= 1 || AgregarTexto(destino, tam, "s"));
+    EscribirEntero(e, edad);
+    EscribirTexto(e, " año"_850);
+    if (edad > 1)
+        EscribirTexto(e, "s");
 }
 
 tTexto ResEdad()
@@ -61,6 +70,7 @@ tTexto ResEdad()
     long long EdadActual = static_cast<long long>(Fecha.year) - f.FAnio;
     if (Fecha.month < f.FMes || (Fecha.month == f.FMes && Fecha.day < f.FDia))
         EdadActual--;
-    AgregarEdad(t.c, sizeof t.c, EdadActual);
+    tEscritura e = EmpezarEscritura(t.c, sizeof t.c);
+    EscribirEdad(&e, EdadActual);
     return t;
 }

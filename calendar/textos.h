@@ -2,7 +2,7 @@
 // person's age. Each returns its text by value in a fixed buffer.
 #pragma once
 
-#include <cstddef>
+#include "comun/cadenas.h"
 
 struct tTexto {
     char c[40];
@@ -13,6 +13,7 @@ tTexto Fecha2Ord(int i);
 tTexto ResFicha();
 tTexto ResEdad();
 
-// destino += an age as the program writes it: "1 año", "36 años" (the
-// plural only above 1). Bounded like the writers of shell/cadenas.h.
-bool AgregarEdad(char* destino, std::size_t tam, long long edad);
+// The same texts written on: a date as Fecha2Txt gives it, and an age as the
+// program writes it, "1 año", "36 años" (the plural only above 1).
+void EscribirFecha(tEscritura* e, int Dia, int Mes, long long Anio);
+void EscribirEdad(tEscritura* e, long long edad);

@@ -2,7 +2,6 @@
 #include "comun/cadenas.h"
 
 #include <algorithm>
-#include <cstring>
 
 std::size_t LargoCampo(const char* campo, std::size_t max)
 {
@@ -10,53 +9,78 @@ std::size_t LargoCampo(const char* campo, std::size_t max)
     return fin != nullptr ? static_cast<std::size_t>(static_cast<const char*>(fin) - campo) : max;
 }
 
-// destino += the first n bytes of fuente, which holds no NUL among them.
-static bool Anexar(char* destino, std::size_t tam, const char* fuente, std::size_t n)
+tEscritura EmpezarEscritura(char* destino, std::size_t tam)
 {
     if (tam == 0)
-        return false;
-    std::size_t largo = LargoCampo(destino, tam - 1);
-    std::size_t cabe = std::min(n, tam - 1 - largo);
-    std::memcpy(destino + largo, fuente, cabe);
-    destino[largo + cabe] = '\0';
-    return cabe == n;
+        return {destino, 0, 0, true};
+    destino[0] = '\0';
+    return {destino, tam, 0, false};
 }
 
-bool AgregarParte(char* destino, std::size_t tam, const char* fuente, std::size_t n)
+tEscritura SeguirEscritura(char* destino, std::size_t tam)
 {
-    return Anexar(destino, tam, fuente, LargoCampo(fuente, n));
+    if (tam == 0)
+        return {destino, 0, 0, true};
+    return {destino, tam, LargoCampo(destino, tam - 1), false};
 }
 
-bool AgregarTexto(char* destino, std::size_t tam, const char* fuente)
+void EscribirTrozo(tEscritura* e, const char* fuente, std::size_t n)
 {
-    return Anexar(destino, tam, fuente, std::strlen(fuente));
+    if (e->tam == 0)
+        return;
+    std::size_t cabe = std::min(n, e->tam - 1 - e->largo);
+    std::memcpy(e->c + e->largo, fuente, cabe);
+    e->largo += cabe;
+    e->c[e->largo] = '\0';
+    e->cortada = e->cortada || cabe != n;
+}
+
+void EscribirParte(tEscritura* e, const char* fuente, std::size_t n)
+{
+    EscribirTrozo(e, fuente, LargoCampo(fuente, n));
+}
+
+void EscribirEntero(tEscritura* e, long long valor, int digitos)
+{
+    char cifras[24];
+    int n = static_cast<int>(sizeof cifras);   // filled from the end
+    unsigned long long v = valor < 0 ? 0ULL - static_cast<unsigned long long>(valor)
+                                     : static_cast<unsigned long long>(valor);
+    do {
+        cifras[--n] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    while (static_cast<int>(sizeof cifras) - n < digitos && n > 4)
+        cifras[--n] = '0';
+    if (valor < 0)
+        cifras[--n] = '-';
+    EscribirTrozo(e, cifras + n, sizeof cifras - static_cast<std::size_t>(n));
 }
 
 bool CopiarTexto(char* destino, std::size_t tam, const char* fuente)
 {
-    if (tam == 0)
-        return false;
-    destino[0] = '\0';
-    return AgregarTexto(destino, tam, fuente);
+    tEscritura e = EmpezarEscritura(destino, tam);
+    EscribirTexto(&e, fuente);
+    return !e.cortada;
+}
+
+bool AgregarTexto(char* destino, std::size_t tam, const char* fuente)
+{
+    tEscritura e = SeguirEscritura(destino, tam);
+    EscribirTexto(&e, fuente);
+    return !e.cortada;
+}
+
+bool AgregarParte(char* destino, std::size_t tam, const char* fuente, std::size_t n)
+{
+    tEscritura e = SeguirEscritura(destino, tam);
+    EscribirParte(&e, fuente, n);
+    return !e.cortada;
 }
 
 bool AgregarEntero(char* destino, std::size_t tam, long long valor, int digitos)
 {
-    char cifras[24];
-    int n = 0;
-    unsigned long long v = valor < 0 ? 0ULL - static_cast<unsigned long long>(valor)
-                                     : static_cast<unsigned long long>(valor);
-    do {
-        cifras[n++] = static_cast<char>('0' + v % 10);
-        v /= 10;
-    } while (v != 0);
-    while (n < digitos && n < 20)
-        cifras[n++] = '0';
-    if (valor < 0)
-        cifras[n++] = '-';
-    char texto[24];
-    for (int i = 0; i < n; i++)
-        texto[i] = cifras[n - 1 - i];
-    texto[n] = '\0';
-    return AgregarTexto(destino, tam, texto);
+    tEscritura e = SeguirEscritura(destino, tam);
+    EscribirEntero(&e, valor, digitos);
+    return !e.cortada;
 }

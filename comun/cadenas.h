@@ -4,9 +4,36 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 
 // Length of a text held in a field of max bytes that may lack its NUL.
 std::size_t LargoCampo(const char* campo, std::size_t max);
+
+// A text being written into a caller's buffer with its length kept beside
+// it, so that each piece appended costs only its own bytes. The buffer stays
+// terminated after every step.
+struct tEscritura {
+    char* c;
+    std::size_t tam;     // of c, the terminator included
+    std::size_t largo;   // bytes before the terminator
+    bool cortada;        // some piece did not fit whole
+};
+// An empty text in destino.
+tEscritura EmpezarEscritura(char* destino, std::size_t tam);
+// Goes on after the text already in destino.
+tEscritura SeguirEscritura(char* destino, std::size_t tam);
+// The n bytes of fuente, which hold no NUL.
+void EscribirTrozo(tEscritura* e, const char* fuente, std::size_t n);
+// The n first bytes of fuente, stopping at a NUL.
+void EscribirParte(tEscritura* e, const char* fuente, std::size_t n);
+// valor in decimal, with leading zeros up to digitos digits.
+void EscribirEntero(tEscritura* e, long long valor, int digitos = 1);
+// Inline, so that a literal's length is known where it is written.
+inline void EscribirTexto(tEscritura* e, const char* fuente)
+{
+    EscribirTrozo(e, fuente, std::strlen(fuente));
+}
+
 // destino = fuente; false (and destino cut, still terminated) when it did not fit.
 bool CopiarTexto(char* destino, std::size_t tam, const char* fuente);
 // destino += fuente, same rule.

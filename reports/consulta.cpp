@@ -4,7 +4,6 @@
 #include "reports/consulta.h"
 #include "calendar/calendario.h"
 #include "calendar/textos.h"
-#include "comun/cadenas.h"
 #include "platform/cp850.h"
 #include "resources/recursos.h"
 
@@ -13,8 +12,7 @@ HWND EmpezarConsulta(const char* titulo)
     HWND lista = WinWindowFromID(hwndFestinDlg, IDC_FESTIN_LISTA);
     WinSetWindowText(hwndFestinDlg, titulo);
     WinEnableWindowUpdate(lista, FALSE);
-    while (LONGFROMMR(WinSendMsg(lista, LM_QUERYITEMCOUNT, MPVOID, MPVOID)) != 0)
-        WinSendMsg(lista, LM_DELETEITEM, MPFROMSHORT(0), MPVOID);
+    WinSendMsg(lista, LM_DELETEALL, MPVOID, MPVOID);
     FichaAnt = FichaActual;
     return lista;
 }
@@ -23,10 +21,11 @@ HWND EmpezarConsultaRango(const char* prefijo, int Dias, const char* nexo)
 {
     CalcularFinal(Dias);
     char titulo[LARGO_TITULO];
-    CopiarTexto(titulo, sizeof titulo, prefijo);
-    AgregarTexto(titulo, sizeof titulo, Fecha2Txt(DiaFestinDlg, MesFestinDlg, AnioFestinDlg).c);
-    AgregarTexto(titulo, sizeof titulo, nexo);
-    AgregarTexto(titulo, sizeof titulo, Fecha2Txt(static_cast<char>(DiaFinal), MesFinal, AnioFinal).c);
+    tEscritura t = EmpezarEscritura(titulo, sizeof titulo);
+    EscribirTexto(&t, prefijo);
+    EscribirFecha(&t, DiaFestinDlg, MesFestinDlg, AnioFestinDlg);
+    EscribirTexto(&t, nexo);
+    EscribirFecha(&t, DiaFinal, MesFinal, AnioFinal);
     return EmpezarConsulta(titulo);
 }
 
@@ -73,29 +72,42 @@ void CalcularFinal(int Dias)
     }
 }
 
-bool EnRangoFestin(int Mes, int Dia)
+// Both bytes of a (month, day) pair as one number: for calendar dates it
+// orders as the pair does, month first.
+static unsigned ClaveMesDia(int Mes, int Dia)
 {
-    bool desde = CompararMesDia(Mes, Dia, MesFestinDlg, DiaFestinDlg) >= 0;
-    bool hasta = CompararMesDia(Mes, Dia, MesFinal, DiaFinal) <= 0;
-    return MesFinal >= MesFestinDlg ? desde && hasta : desde || hasta;
+    return static_cast<unsigned>(static_cast<unsigned char>(Mes)) << 8 | static_cast<unsigned char>(Dia);
 }
 
-void AgregarNombre(char* linea, std::size_t tam, const tFicha* f)
+int SiguienteEnRango(int desde)
+{
+    // The range is shorter than a year. Counted from the reference date's
+    // key, modulo the keys' span, it runs without a break to the final date's,
+    // also when it wraps around the turn of the year; one test a record.
+    unsigned inicio = ClaveMesDia(MesFestinDlg, DiaFestinDlg);
+    unsigned ancho = (ClaveMesDia(MesFinal, DiaFinal) - inicio) & 0xFFFF;
+    for (int i = desde; i <= Regs; i++)
+        if (((ClaveMesDia(Ficha[i].FMes, Ficha[i].FDia) - inicio) & 0xFFFF) <= ancho)
+            return i;
+    return Regs + 1;
+}
+
+void EscribirNombre(tEscritura* linea, const tFicha* f)
 {
     std::size_t LargoNom = LargoCampo(f->Nom, sizeof f->Nom - 1);
     std::size_t LargoApe = LargoCampo(f->Ape, sizeof f->Ape - 1);
-    AgregarParte(linea, tam, f->Nom, LargoNom);
+    EscribirTrozo(linea, f->Nom, LargoNom);
     if (LargoNom > 0 && LargoApe > 0)
-        AgregarTexto(linea, tam, " ");
-    AgregarParte(linea, tam, f->Ape, LargoApe);
+        EscribirTexto(linea, " ");
+    EscribirTrozo(linea, f->Ape, LargoApe);
 }
 
-void AgregarEdadFestin(char* linea, std::size_t tam, long long edad, int comparadoConHoy)
+void EscribirEdadFestin(tEscritura* linea, long long edad, int comparadoConHoy)
 {
     if (edad == 0) {
-        AgregarTexto(linea, tam, " nació"_850);
+        EscribirTexto(linea, " nació"_850);
         return;
     }
-    AgregarTexto(linea, tam, comparadoConHoy >= 0 ? " festin " : " cumplió "_850);
-    AgregarEdad(linea, tam, edad);
+    EscribirTexto(linea, comparadoConHoy >= 0 ? " festin " : " cumplió "_850);
+    EscribirEdad(linea, edad);
 }

@@ -2,10 +2,9 @@
 // the queries and the pieces they share.
 #pragma once
 
+#include "comun/cadenas.h"
 #include "comun/globales.h"
 #include "reports/festin.h"
-
-#include <cstddef>
 
 MRESULT FestinDlgProc(HWND hWnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
@@ -48,13 +47,14 @@ int CompararFechas(long long Anio1, int Mes1, int Dia1, long long Anio2, int Mes
 int CompararMesDia(int Mes1, int Dia1, int Mes2, int Dia2);
 // DiaFinal, MesFinal, AnioFinal: Dias days after the reference date.
 void CalcularFinal(int Dias);
-// The birthday (FMes, FDia) falls from the reference date to the final date,
-// also across the turn of the year.
-bool EnRangoFestin(int Mes, int Dia);
+// The first record from index desde on whose birthday, when CumplePosible,
+// falls from the reference date to the final date, also across the turn of
+// the year; Regs + 1 when there is none.
+int SiguienteEnRango(int desde);
 
-// linea += the person's name: Nom, one blank only when both are non-empty,
-// Ape; each at most 32 bytes, also when its NUL is missing.
-void AgregarNombre(char* linea, std::size_t tam, const tFicha* f);
-// linea += " nació" for age 0, else " festin " (birthday today or later) or
+// The person's name: Nom, one blank only when both are non-empty, Ape; each
+// at most 32 bytes, also when its NUL is missing.
+void EscribirNombre(tEscritura* linea, const tFicha* f);
+// " nació" for age 0, else " festin " (birthday today or later) or
 // " cumplió " (earlier) and the age.
-void AgregarEdadFestin(char* linea, std::size_t tam, long long edad, int comparadoConHoy);
+void EscribirEdadFestin(tEscritura* linea, long long edad, int comparadoConHoy);

@@ -1,7 +1,6 @@
 // Birthdays of the day: everybody born on the reference day and month, with
 // the age reached that day, the youngest at the top.
 #include "calendar/textos.h"
-#include "comun/cadenas.h"
 #include "comun/globales.h"
 #include "platform/cp850.h"
 #include "reports/consulta.h"
@@ -9,8 +8,9 @@
 int FestinAniosDia()
 {
     char titulo[LARGO_TITULO];
-    CopiarTexto(titulo, sizeof titulo, "Zevizovozi del Día "_850);
-    AgregarTexto(titulo, sizeof titulo, Fecha2Txt(DiaFestinDlg, MesFestinDlg, AnioFestinDlg).c);
+    tEscritura t = EmpezarEscritura(titulo, sizeof titulo);
+    EscribirTexto(&t, "Zevizovozi del Día "_850);
+    EscribirFecha(&t, DiaFestinDlg, MesFestinDlg, AnioFestinDlg);
     HWND lista = EmpezarConsulta(titulo);
 
     int NroCump = 0;
@@ -22,13 +22,14 @@ int FestinAniosDia()
         long long edad = static_cast<long long>(AnioFestinDlg) - f->FAnio;
         if (edad < 0)
             continue;
-        char linea[LARGO_LINEA] = "";
-        AgregarNombre(linea, sizeof linea, f);
+        char linea[LARGO_LINEA];
+        tEscritura l = EmpezarEscritura(linea, sizeof linea);
+        EscribirNombre(&l, f);
         if (f->FAnio == static_cast<long long>(Fecha.year) && AnioFestinDlg == static_cast<long long>(Fecha.year)) {
-            AgregarTexto(linea, sizeof linea, " nació hoy"_850);
+            EscribirTexto(&l, " nació hoy"_850);
         } else {
-            AgregarTexto(linea, sizeof linea, " festin ");
-            AgregarEdad(linea, sizeof linea, edad);
+            EscribirTexto(&l, " festin ");
+            EscribirEdad(&l, edad);
         }
         // Each line goes to the top: the most recent birth year ends first.
         AgregarLinea(lista, 0, linea);

@@ -1,7 +1,6 @@
 // Birthdays of the month: everybody born in the reference month, in table
 // order, with the day, whether it is past or to come, and the age.
 #include "calendar/calendario.h"
-#include "comun/cadenas.h"
 #include "comun/globales.h"
 #include "platform/cp850.h"
 #include "reports/consulta.h"
@@ -9,8 +8,9 @@
 int FestinAniosMes()
 {
     char titulo[LARGO_TITULO];
-    CopiarTexto(titulo, sizeof titulo, "Zevizovozi del Mes de "_850);
-    AgregarTexto(titulo, sizeof titulo, NombreMes(MesFestinDlg, AnioFestinDlg).c);
+    tEscritura t = EmpezarEscritura(titulo, sizeof titulo);
+    EscribirTexto(&t, "Zevizovozi del Mes de "_850);
+    EscribirTexto(&t, NombreMes(MesFestinDlg, AnioFestinDlg).c);
     HWND lista = EmpezarConsulta(titulo);
 
     int NroCump = 0;
@@ -23,14 +23,15 @@ int FestinAniosMes()
         if (edad < 0)
             continue;
         int conHoy = CompararFechas(AnioFestinDlg, MesFestinDlg, f->FDia, Fecha.year, Fecha.month, Fecha.day);
-        char linea[LARGO_LINEA] = "";
-        AgregarNombre(linea, sizeof linea, f);
-        AgregarEdadFestin(linea, sizeof linea, edad, conHoy);
+        char linea[LARGO_LINEA];
+        tEscritura l = EmpezarEscritura(linea, sizeof linea);
+        EscribirNombre(&l, f);
+        EscribirEdadFestin(&l, edad, conHoy);
         if (conHoy == 0) {
-            AgregarTexto(linea, sizeof linea, " hoy");
+            EscribirTexto(&l, " hoy");
         } else {
-            AgregarTexto(linea, sizeof linea, " el día "_850);
-            AgregarEntero(linea, sizeof linea, f->FDia);
+            EscribirTexto(&l, " el día "_850);
+            EscribirEntero(&l, f->FDia);
         }
         AgregarLinea(lista, NroCump, linea);
         NroCump++;

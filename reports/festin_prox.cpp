@@ -3,7 +3,6 @@
 // how many days.
 #include "calendar/calendario.h"
 #include "calendar/textos.h"
-#include "comun/cadenas.h"
 #include "comun/globales.h"
 #include "platform/cp850.h"
 #include "reports/consulta.h"
@@ -27,31 +26,32 @@ int FestinAniosProx(int Prox)
     HWND lista = EmpezarConsultaRango("Zevizovozi entre los días "_850, Prox, " y ");
 
     int NroCump = 0;
-    for (FichaActual = 0; FichaActual <= Regs; FichaActual++) {
+    for (FichaActual = SiguienteEnRango(0); FichaActual <= Regs; FichaActual = SiguienteEnRango(FichaActual + 1)) {
         const tFicha* f = &Ficha[FichaActual];
-        if (!CumplePosible(f) || !EnRangoFestin(f->FMes, f->FDia))
+        if (!CumplePosible(f))
             continue;
         bool esteAnio = CompararMesDia(f->FMes, f->FDia, MesFestinDlg, DiaFestinDlg) >= 0;
         long long edad = static_cast<long long>(esteAnio ? AnioFestinDlg : AnioFinal) - f->FAnio;
         if (edad < 0)
             continue;
-        char linea[LARGO_LINEA] = "";
-        AgregarNombre(linea, sizeof linea, f);
+        char linea[LARGO_LINEA];
+        tEscritura l = EmpezarEscritura(linea, sizeof linea);
+        EscribirNombre(&l, f);
         if (CompararFechas(f->FAnio, f->FMes, f->FDia, Fecha.year, Fecha.month, Fecha.day) == 0) {
-            AgregarTexto(linea, sizeof linea, " nació hoy"_850);
+            EscribirTexto(&l, " nació hoy"_850);
         } else {
-            AgregarTexto(linea, sizeof linea, " festin ");
-            AgregarEdad(linea, sizeof linea, edad);
+            EscribirTexto(&l, " festin ");
+            EscribirEdad(&l, edad);
             if (MesFestinDlg == Fecha.month && f->FMes == Fecha.month && f->FDia == Fecha.day) {
-                AgregarTexto(linea, sizeof linea, " hoy");
+                EscribirTexto(&l, " hoy");
             } else {
                 int tiempo = DiasHastaCumple(f->FMes, f->FDia);
                 if (tiempo == 1) {
-                    AgregarTexto(linea, sizeof linea, " mañana"_850);
+                    EscribirTexto(&l, " mañana"_850);
                 } else {
-                    AgregarTexto(linea, sizeof linea, " dentro de ");
-                    AgregarEntero(linea, sizeof linea, tiempo);
-                    AgregarTexto(linea, sizeof linea, " días"_850);
+                    EscribirTexto(&l, " dentro de ");
+                    EscribirEntero(&l, tiempo);
+                    EscribirTexto(&l, " días"_850);
                 }
             }
         }

@@ -3,7 +3,6 @@
 // come, and the age.
 #include "calendar/calendario.h"
 #include "calendar/textos.h"
-#include "comun/cadenas.h"
 #include "comun/globales.h"
 #include "platform/cp850.h"
 #include "reports/consulta.h"
@@ -13,25 +12,26 @@ int FestinAniosSemana()
     HWND lista = EmpezarConsultaRango("Zevizovozi de la Semana del "_850, 6, " al ");
 
     int NroCump = 0;
-    for (FichaActual = 0; FichaActual <= Regs; FichaActual++) {
+    for (FichaActual = SiguienteEnRango(0); FichaActual <= Regs; FichaActual = SiguienteEnRango(FichaActual + 1)) {
         const tFicha* f = &Ficha[FichaActual];
-        if (!CumplePosible(f) || !EnRangoFestin(f->FMes, f->FDia))
+        if (!CumplePosible(f))
             continue;
         int anioCumple = f->FMes == MesFestinDlg ? AnioFestinDlg : AnioFinal;
         long long edad = static_cast<long long>(anioCumple) - f->FAnio;
         if (edad < 0)
             continue;
         int conHoy = CompararFechas(anioCumple, f->FMes, f->FDia, Fecha.year, Fecha.month, Fecha.day);
-        char linea[LARGO_LINEA] = "";
-        AgregarNombre(linea, sizeof linea, f);
-        AgregarEdadFestin(linea, sizeof linea, edad, conHoy);
+        char linea[LARGO_LINEA];
+        tEscritura l = EmpezarEscritura(linea, sizeof linea);
+        EscribirNombre(&l, f);
+        EscribirEdadFestin(&l, edad, conHoy);
         if (conHoy == 0) {
-            AgregarTexto(linea, sizeof linea, " hoy");
+            EscribirTexto(&l, " hoy");
         } else {
-            AgregarTexto(linea, sizeof linea, " el ");
-            AgregarTexto(linea, sizeof linea, DiaSemana(f->FDia, DiaFestinDlg, MesFestinDlg, AnioFestinDlg));
-            AgregarTexto(linea, sizeof linea, " ");
-            AgregarTexto(linea, sizeof linea, Fecha2Txt(f->FDia, f->FMes, anioCumple).c);
+            EscribirTexto(&l, " el ");
+            EscribirTexto(&l, DiaSemana(f->FDia, DiaFestinDlg, MesFestinDlg, AnioFestinDlg));
+            EscribirTexto(&l, " ");
+            EscribirFecha(&l, f->FDia, f->FMes, anioCumple);
         }
         AgregarLinea(lista, NroCump, linea);
         NroCump++;

@@ -1,5 +1,6 @@
 // The four report queries on a loaded report window: title, lines in order,
 // the count, and the table, the cursor and the reference date left as found.
+#include "calendar/calendario.h"
 #include "platform/cp850.h"
 #include "platform/pm/pmauto.h"
 #include "reports/consulta.h"
@@ -233,4 +234,42 @@ TEST_F(Consultas, OtraConsultaReemplazaLaLista)
 {
     Correr(CasosMes[1]);
     Correr(CasosDia[3]);
+}
+
+// The range walk of the week and next-days reports: from every day of a leap
+// and a common year, over ranges that stay in a month, cross months and cross
+// the year's end, it stops at exactly the records whose birthday, compared
+// month first, lies from the reference date to the final date; dates outside
+// the calendar are left to CumplePosible.
+TEST(RangoDeFechas, SoloLosCumpleanosDelRango)
+{
+    const std::pair<int, int> fuera[] = {{0, 5},   {13, 1},      {-1, 3},    {3, 0}, {3, -1}, {3, 32},
+                                         {3, 127}, {-128, -128}, {127, 127}, {1, 0}, {12, 0}, {12, -128}};
+    Regs = -1;
+    for (int mes = 1; mes <= 12; mes++)
+        for (int dia = 1; dia <= 31; dia++)
+            PonerFicha(++Regs, "A", "B", dia, mes, 1960);
+    for (auto [mes, dia] : fuera)
+        PonerFicha(++Regs, "A", "B", dia, mes, 1960);
+    for (int anio : {1996, 1997})
+        for (signed char mes = 1; mes <= 12; mes++)
+            for (int dia = 1; dia <= DiasMes(mes, anio); dia++)
+                for (int dias : {1, 6, 30, 180}) {
+                    DiaFestinDlg = static_cast<signed char>(dia);
+                    MesFestinDlg = mes;
+                    AnioFestinDlg = anio;
+                    CalcularFinal(dias);
+                    std::vector<int> esperados, hallados;
+                    for (int i = 0; i <= Regs; i++) {
+                        const tFicha& f = Ficha[i];
+                        bool desde = CompararMesDia(f.FMes, f.FDia, MesFestinDlg, DiaFestinDlg) >= 0;
+                        bool hasta = CompararMesDia(f.FMes, f.FDia, MesFinal, DiaFinal) <= 0;
+                        if (CumplePosible(&f) && (MesFinal >= MesFestinDlg ? desde && hasta : desde || hasta))
+                            esperados.push_back(i);
+                    }
+                    for (int i = SiguienteEnRango(0); i <= Regs; i = SiguienteEnRango(i + 1))
+                        if (CumplePosible(&Ficha[i]))
+                            hallados.push_back(i);
+                    ASSERT_EQ(hallados, esperados) << dia << "/" << int(mes) << "/" << anio << " + " << dias;
+                }
 }
