@@ -82,6 +82,11 @@ TEST_F(PmMensajes, AMessageForAWindowThatDiedIsDropped)
     WinDestroyWindow(c);
     EXPECT_EQ(WinSendMsg(c, 0x1005, MPVOID, MPVOID), MRFROMLONG(0));
     EXPECT_FALSE(WinPostMsg(c, 0x1006, MPVOID, MPVOID));
+    // Nor is there a window below the first handle or past the last one.
+    for (HWND h : {NULLHANDLE, HWND_DESKTOP, HWND_BOTTOM, HWND(0xFF), c + 1, HWND(0xFFFFFFFF)}) {
+        EXPECT_FALSE(WinIsWindow(hab, h)) << h;
+        EXPECT_EQ(WinSendMsg(h, 0x1005, MPVOID, MPVOID), MRFROMLONG(0)) << h;
+    }
     WinPostMsg(a, WM_QUIT, MPVOID, MPVOID);
     QMSG q;
     while (WinGetMsg(hab, &q, NULLHANDLE, 0, 0))

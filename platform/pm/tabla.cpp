@@ -2,11 +2,13 @@
 // the toolkit once it is realised. Handles are numbers that are never used
 // twice, so a stale handle is simply unknown. Also the class register,
 // window creation and destruction, and the queries of relations (parent,
-// owner, child by id).
+// owner, child by id). Handles are given in sequence, so a handle's entry is
+// found by its place in a vector: every message looks its window up.
 #include "platform/pm/controlador.h"
 
 #include <cstring>
 #include <map>
+#include <vector>
 
 const PCSZ WC_FRAME = "PmMarco";
 const PCSZ WC_BUTTON = "PmBoton";
@@ -17,10 +19,12 @@ const PCSZ WC_LISTBOX = "PmLista";
 
 namespace {
 
+const HWND PrimerHandle = 0x100;   // below it: HWND_DESKTOP, HWND_TOP...
+
 struct Tabla {
     std::map<HWND, Ventana*> ventanas;            // ordered by handle: creation order
+    std::vector<Ventana*> porHandle;              // [handle - PrimerHandle], nullptr once destroyed
     std::map<std::string, PFNWP> clases;
-    HWND proximo = 0x100;                          // below it: HWND_DESKTOP, HWND_TOP...
     double arriba = 0, abajo = 0;                  // the stacking keys given so far
 };
 
@@ -34,15 +38,18 @@ Tabla& LaTabla()
 
 Ventana* PmVentana(HWND hwnd)
 {
-    auto i = LaTabla().ventanas.find(hwnd);
-    return i == LaTabla().ventanas.end() ? nullptr : i->second;
+    const std::vector<Ventana*>& p = LaTabla().porHandle;
+    // A handle below the first one wraps around to a place past the end.
+    HWND i = hwnd - PrimerHandle;
+    return i < p.size() ? p[i] : nullptr;
 }
 
 Ventana* PmNuevaVentana(PmTipo tipo)
 {
     Ventana* v = new Ventana;
-    v->hwnd = LaTabla().proximo++;
+    v->hwnd = PrimerHandle + static_cast<HWND>(LaTabla().porHandle.size());
     v->tipo = tipo;
+    LaTabla().porHandle.push_back(v);
     LaTabla().ventanas[v->hwnd] = v;
     return v;
 }
@@ -53,6 +60,7 @@ void PmOlvidarVentana(HWND hwnd)
     if (v == nullptr)
         return;
     LaTabla().ventanas.erase(hwnd);
+    LaTabla().porHandle[hwnd - PrimerHandle] = nullptr;
     delete v;
 }
 
@@ -138,8 +146,8 @@ HWND WinWindowFromID(HWND padre, ULONG id)
         return NULLHANDLE;
     if (vp->cliente != 0 && id == FID_CLIENT)
         return vp->cliente;
-    for (HWND h : PmHijos(padre))
-        if (PmVentana(h)->id == id)
+    for (auto& [h, v] : LaTabla().ventanas)
+        if (v->padre == padre && v->id == id)
             return h;
     // A standard frame's controls live in its client.
     if (vp->cliente != 0)
