@@ -168,6 +168,23 @@ TEST_F(PmControles, TextsCrossTheLayerInCodePage850)
     EXPECT_FALSE(PmAutoCp850("€", &cp850));
 }
 
+// A text set again: a dialog keeps its title and the names that follow it,
+// and an entry field shows the text set over what the user typed.
+TEST_F(PmControles, TheSameTextSetAgain)
+{
+    for (const char* titulo : {"Uno", "Dos", "Dos"})
+        WinSetWindowText(dlg, titulo);
+    EXPECT_EQ(PmAutoTitulo(dlg), "Dos");
+    EXPECT_EQ(PmAutoNombreAccesible(dlg), "Dos");
+    EXPECT_EQ(PmAutoNombreAccesible(WinWindowFromID(dlg, 42)), "Dos");   // a list without a caption
+    WinSetDlgItemText(dlg, 44, "abc");
+    PmAutoEnReposo([this](HWND) { PmAutoEscribir(dlg, 44, "xyz"); });
+    Correr();
+    EXPECT_NE(PmAutoTextoItem(dlg, 44), "abc");
+    WinSetDlgItemText(dlg, 44, "abc");
+    EXPECT_EQ(PmAutoTextoItem(dlg, 44), "abc");
+}
+
 TEST_F(PmControles, ASelfSizingStaticFitsItsText)
 {
     HWND corto = WinCreateWindow(dlg, WC_STATIC, "Edad:", WS_VISIBLE | SS_TEXT | SS_AUTOSIZE, 0, 0, -1, -1, dlg,

@@ -32,15 +32,21 @@ BOOL WinSetWindowText(HWND hwnd, PCSZ texto)
     Ventana* v = PmVentana(hwnd);
     if (v == nullptr)
         return FALSE;
-    v->texto = texto != nullptr ? texto : "";
+    const char* nuevo = texto != nullptr ? texto : "";
+    // A frame's title and the names that follow it depend on its text alone:
+    // a report sets the same title again at every run of its query.
+    bool igual = v->tipo == PM_MARCO && v->texto == nuevo;
+    v->texto = nuevo;
     if (v->tipo == PM_SPIN) {
         SpinProc(hwnd, SPBM_SETCURRENTVALUE, MPFROMLONG(std::atoi(v->texto.c_str())), MPVOID);
         return TRUE;
     }
-    if (v->widget)
-        PmQt()->textoAlWidget(v);
-    else if (v->tipo == PM_ENTRADA)
+    if (v->widget) {
+        if (!igual)
+            PmQt()->textoAlWidget(v);
+    } else if (v->tipo == PM_ENTRADA) {
         PmCortarEntrada(v);
+    }
     return TRUE;
 }
 
