@@ -24,10 +24,12 @@ tEscritura SeguirEscritura(char* destino, std::size_t tam)
     return {destino, tam, LargoCampo(destino, tam - 1), false};
 }
 
-void EscribirTrozo(tEscritura* e, const char* fuente, std::size_t n)
+void EscribirCortado(tEscritura* e, const char* fuente, std::size_t n)
 {
-    if (e->tam == 0)
+    if (e->tam == 0) {
+        e->cortada = true;
         return;
+    }
     std::size_t cabe = std::min(n, e->tam - 1 - e->largo);
     std::memcpy(e->c + e->largo, fuente, cabe);
     e->largo += cabe;

@@ -22,17 +22,29 @@ struct tEscritura {
 tEscritura EmpezarEscritura(char* destino, std::size_t tam);
 // Goes on after the text already in destino.
 tEscritura SeguirEscritura(char* destino, std::size_t tam);
-// The n bytes of fuente, which hold no NUL.
-void EscribirTrozo(tEscritura* e, const char* fuente, std::size_t n);
-// The n first bytes of fuente, stopping at a NUL.
-void EscribirParte(tEscritura* e, const char* fuente, std::size_t n);
-// valor in decimal, with leading zeros up to digitos digits.
-void EscribirEntero(tEscritura* e, long long valor, int digitos = 1);
-// Inline, so that a literal's length is known where it is written.
+// The n bytes of fuente, which hold no NUL, as many as fit.
+void EscribirCortado(tEscritura* e, const char* fuente, std::size_t n);
+// The n bytes of fuente, which hold no NUL. Inline, so that a literal's
+// bytes are copied as a constant block where it is written.
+inline void EscribirTrozo(tEscritura* e, const char* fuente, std::size_t n)
+{
+    // tam - largo is at least 1 unless tam is 0, where nothing fits.
+    if (n >= e->tam - e->largo) {
+        EscribirCortado(e, fuente, n);
+        return;
+    }
+    std::memcpy(e->c + e->largo, fuente, n);
+    e->largo += n;
+    e->c[e->largo] = '\0';
+}
 inline void EscribirTexto(tEscritura* e, const char* fuente)
 {
     EscribirTrozo(e, fuente, std::strlen(fuente));
 }
+// The n first bytes of fuente, stopping at a NUL.
+void EscribirParte(tEscritura* e, const char* fuente, std::size_t n);
+// valor in decimal, with leading zeros up to digitos digits.
+void EscribirEntero(tEscritura* e, long long valor, int digitos = 1);
 
 // destino = fuente; false (and destino cut, still terminated) when it did not fit.
 bool CopiarTexto(char* destino, std::size_t tam, const char* fuente);

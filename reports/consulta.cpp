@@ -79,6 +79,16 @@ static unsigned ClaveMesDia(int Mes, int Dia)
     return static_cast<unsigned>(static_cast<unsigned char>(Mes)) << 8 | static_cast<unsigned char>(Dia);
 }
 
+int SiguienteDelMes(int desde, bool delDia)
+{
+    unsigned mascara = delDia ? 0xFFFF : 0xFF00;
+    unsigned buscada = ClaveMesDia(MesFestinDlg, DiaFestinDlg) & mascara;
+    for (int i = desde; i <= Regs && Ficha[i].FMes <= MesFestinDlg; i++)
+        if ((ClaveMesDia(Ficha[i].FMes, Ficha[i].FDia) & mascara) == buscada)
+            return i;
+    return Regs + 1;
+}
+
 int SiguienteEnRango(int desde)
 {
     // The range is shorter than a year. Counted from the reference date's

@@ -47,6 +47,11 @@ int CompararFechas(long long Anio1, int Mes1, int Dia1, long long Anio2, int Mes
 int CompararMesDia(int Mes1, int Dia1, int Mes2, int Dia2);
 // DiaFinal, MesFinal, AnioFinal: Dias days after the reference date.
 void CalcularFinal(int Dias);
+// The first record from index desde on born in the reference month, and on
+// the reference day when delDia; Regs + 1 when there is none before the
+// first record of a later month (the table is in date order, so no record
+// after it can match).
+int SiguienteDelMes(int desde, bool delDia);
 // The first record from index desde on whose birthday, when CumplePosible,
 // falls from the reference date to the final date, also across the turn of
 // the year; Regs + 1 when there is none.

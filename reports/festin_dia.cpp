@@ -14,11 +14,9 @@ int FestinAniosDia()
     HWND lista = EmpezarConsulta(titulo);
 
     int NroCump = 0;
-    // The table is in date order: no record after the reference month can match.
-    for (FichaActual = 0; FichaActual <= Regs && Ficha[FichaActual].FMes <= MesFestinDlg; FichaActual++) {
+    for (FichaActual = SiguienteDelMes(0, true); FichaActual <= Regs;
+         FichaActual = SiguienteDelMes(FichaActual + 1, true)) {
         const tFicha* f = &Ficha[FichaActual];
-        if (f->FMes != MesFestinDlg || f->FDia != DiaFestinDlg)
-            continue;
         long long edad = static_cast<long long>(AnioFestinDlg) - f->FAnio;
         if (edad < 0)
             continue;

@@ -14,10 +14,10 @@ int FestinAniosMes()
     HWND lista = EmpezarConsulta(titulo);
 
     int NroCump = 0;
-    // The table is in date order: no record after the reference month can match.
-    for (FichaActual = 0; FichaActual <= Regs && Ficha[FichaActual].FMes <= MesFestinDlg; FichaActual++) {
+    for (FichaActual = SiguienteDelMes(0, false); FichaActual <= Regs;
+         FichaActual = SiguienteDelMes(FichaActual + 1, false)) {
         const tFicha* f = &Ficha[FichaActual];
-        if (f->FMes != MesFestinDlg || !CumplePosible(f))
+        if (!CumplePosible(f))
             continue;
         long long edad = static_cast<long long>(AnioFestinDlg) - f->FAnio;
         if (edad < 0)
