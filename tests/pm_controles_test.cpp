@@ -58,6 +58,33 @@ TEST_F(PmControles, TheListBoxInsertsDeletesCountsAndReturnsItsTexts)
     EXPECT_EQ(Enviar(41, LM_QUERYITEMCOUNT, MPVOID, MPVOID), 0);
 }
 
+// A list emptied and filled again, item by item or at once, with its
+// updates on or off: it holds and shows exactly the new texts, however long
+// the ones before them were.
+TEST_F(PmControles, AListFilledAgainHoldsOnlyTheNewTexts)
+{
+    HWND lista = WinWindowFromID(dlg, 41);
+    const std::string largo(120, 'x');
+    for (BOOL actualizar : {TRUE, FALSE}) {
+        SCOPED_TRACE(actualizar);
+        WinEnableWindowUpdate(lista, actualizar);
+        for (int i = 0; i < 3; i++)
+            Enviar(41, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP(largo.c_str()));
+        Enviar(41, LM_DELETEITEM, MPFROMSHORT(1), MPVOID);
+        Enviar(41, LM_INSERTITEM, MPFROMSHORT(0), MPFROMP("uno"));
+        Enviar(41, LM_DELETEALL, MPVOID, MPVOID);
+        Enviar(41, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP("Año"_850));
+        Enviar(41, LM_INSERTITEM, MPFROMSHORT(0), MPFROMP(""));
+        Enviar(41, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP("ab"));
+        WinEnableWindowUpdate(lista, TRUE);
+        EXPECT_EQ(PmAutoItems(lista), (std::vector<std::string>{"", "Año", "ab"}));
+        char texto[200];
+        EXPECT_EQ(Enviar(41, LM_QUERYITEMTEXT, MPFROM2SHORT(1, sizeof texto), MPFROMP(texto)), 3);
+        EXPECT_STREQ(texto, "Año"_850);
+        Enviar(41, LM_DELETEALL, MPVOID, MPVOID);
+    }
+}
+
 TEST_F(PmControles, AHorizontalScrollBarOnlyWithTheStyleAndALongLine)
 {
     std::string largo(200, 'x');

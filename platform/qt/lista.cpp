@@ -58,13 +58,15 @@ QWidget* PmCrearLista(Ventana* v, QWidget* padre)
 
 void PmListaRellenar(Ventana* v)
 {
+    // One list of lines for every fill: emptied, it keeps its room, so a
+    // fill asks the allocator for no large block of its own.
+    static QStringList lineas;
     QListWidget* l = Lista(v);
     l->clear();
-    QStringList lineas;
-    lineas.reserve(static_cast<qsizetype>(v->items.size()));
     for (const std::string& s : v->items)
         lineas.append(PmDe850(s));
     l->addItems(lineas);
+    lineas.clear();
     v->pendientes.clear();
     v->vaciada = false;
 }

@@ -30,10 +30,13 @@ constexpr TablaUnicode DeCp850;
 
 QString PmDe850(const char* s, std::size_t n)
 {
-    QString r(static_cast<qsizetype>(n), Qt::Uninitialized);
+    // Below 0x80 code page 850 is Latin-1, which Qt widens fast; only the
+    // bytes above it, rare in the program's texts, need the table.
+    QString r = QString::fromLatin1(s, static_cast<qsizetype>(n));
     QChar* d = r.data();
     for (std::size_t i = 0; i < n; i++)
-        d[i] = QChar(DeCp850.u[static_cast<unsigned char>(s[i])]);
+        if (static_cast<unsigned char>(s[i]) >= 0x80)
+            d[i] = QChar(DeCp850.u[static_cast<unsigned char>(s[i])]);
     return r;
 }
 
