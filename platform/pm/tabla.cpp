@@ -34,6 +34,13 @@ Tabla& LaTabla()
     return t;
 }
 
+// Where the children of padre begin: a child is made after its parent, so
+// its handle is higher.
+std::map<HWND, Ventana*>::const_iterator PrimeroTras(HWND padre)
+{
+    return LaTabla().ventanas.upper_bound(padre);
+}
+
 } // namespace
 
 Ventana* PmVentana(HWND hwnd)
@@ -67,9 +74,9 @@ void PmOlvidarVentana(HWND hwnd)
 std::vector<HWND> PmHijos(HWND padre)
 {
     std::vector<HWND> r;
-    for (auto& [h, v] : LaTabla().ventanas)
-        if (v->padre == padre)
-            r.push_back(h);
+    for (auto i = PrimeroTras(padre); i != LaTabla().ventanas.end(); ++i)
+        if (i->second->padre == padre)
+            r.push_back(i->first);
     return r;
 }
 
@@ -146,9 +153,9 @@ HWND WinWindowFromID(HWND padre, ULONG id)
         return NULLHANDLE;
     if (vp->cliente != 0 && id == FID_CLIENT)
         return vp->cliente;
-    for (auto& [h, v] : LaTabla().ventanas)
-        if (v->padre == padre && v->id == id)
-            return h;
+    for (auto i = PrimeroTras(padre); i != LaTabla().ventanas.end(); ++i)
+        if (i->second->padre == padre && i->second->id == id)
+            return i->first;
     // A standard frame's controls live in its client.
     if (vp->cliente != 0)
         return WinWindowFromID(vp->cliente, id);
