@@ -52,6 +52,7 @@ void EscribirEntero(tEscritura* e, long long valor, int digitos)
         cifras[--n] = static_cast<char>('0' + v % 10);
         v /= 10;
     } while (v != 0);
+    // At most 20 digits, and room left for the sign.
     while (static_cast<int>(sizeof cifras) - n < digitos && n > 4)
         cifras[--n] = '0';
     if (valor < 0)

@@ -7,6 +7,8 @@
 #include "platform/cp850.h"
 #include "resources/recursos.h"
 
+#include <algorithm>
+
 HWND EmpezarConsulta(const char* titulo)
 {
     HWND lista = WinWindowFromID(hwndFestinDlg, IDC_FESTIN_LISTA);
@@ -96,8 +98,13 @@ int SiguienteEnRango(int desde)
     // also when it wraps around the turn of the year; one test a record.
     unsigned inicio = ClaveMesDia(MesFestinDlg, DiaFestinDlg);
     unsigned ancho = (ClaveMesDia(MesFinal, DiaFinal) - inicio) & 0xFFFF;
-    for (int i = desde; i <= Regs; i++)
-        if (((ClaveMesDia(Ficha[i].FMes, Ficha[i].FDia) - inicio) & 0xFFFF) <= ancho)
+    auto desvio = [&](int i) { return (ClaveMesDia(Ficha[i].FMes, Ficha[i].FDia) - inicio) & 0xFFFF; };
+    // Most records lie outside: four are tested at a time, with one branch.
+    int i = desde;
+    while (i + 3 <= Regs && std::min({desvio(i), desvio(i + 1), desvio(i + 2), desvio(i + 3)}) > ancho)
+        i += 4;
+    for (; i <= Regs; i++)
+        if (desvio(i) <= ancho)
             return i;
     return Regs + 1;
 }
