@@ -1,7 +1,8 @@
 // The program's own costs beside their floors, measured in one run with the
 // repetitions of all of them interleaved at random: each report query on a
 // full table (452 records), with the report window hidden (as it is filled
-// before it is shown) and shown (as ~Anterior and ~Siguiente fill it); the
+// before it is shown) and shown (as ~Anterior and ~Siguiente fill it: the
+// same query again, and one whose title and lines change every time); the
 // load, the save and the temporary copy of the data file. The floors: a plain
 // loop writing the same lines with snprintf; the same lines into a bare
 // QListWidget; read() of the same bytes; write, fsync and rename of them (the
@@ -116,6 +117,20 @@ void BM_Consulta(benchmark::State& estado, Consulta c, bool mostrado)
     hwndFestinDlg = Reporte(mostrado);
     for (auto _ : estado)
         benchmark::DoNotOptimize(Consultar(c));
+}
+
+// The shown query as ~Anterior and ~Siguiente run it: every other time a
+// year earlier, so the title and every line's age change, as they do there.
+void BM_ConsultaCambiante(benchmark::State& estado, Consulta c)
+{
+    hwndFestinDlg = Reporte(true);
+    Consulta antes = c;
+    antes.anio--;
+    bool otra = false;
+    for (auto _ : estado) {
+        benchmark::DoNotOptimize(Consultar(otra ? antes : c));
+        otra = !otra;
+    }
 }
 
 // The same lines, written by a loop that knows nothing of the layer.
@@ -235,8 +250,10 @@ void Registrar()
         benchmark::RegisterBenchmark(("suelo_lineas/" + n).c_str(), BM_SueloLineas, c);
         benchmark::RegisterBenchmark(("consulta_mostrada/" + n).c_str(), BM_Consulta, c, true);
         benchmark::RegisterBenchmark(("suelo_lista/" + n).c_str(), BM_SueloLista, c);
+        benchmark::RegisterBenchmark(("consulta_cambiante/" + n).c_str(), BM_ConsultaCambiante, c);
         Pares().push_back({"consulta_oculta/" + n, "suelo_lineas/" + n});
         Pares().push_back({"consulta_mostrada/" + n, "suelo_lista/" + n});
+        Pares().push_back({"consulta_cambiante/" + n, "suelo_lista/" + n});
     }
     benchmark::RegisterBenchmark("cargar", BM_Cargar);
     benchmark::RegisterBenchmark("suelo_leer", BM_SueloLeer);

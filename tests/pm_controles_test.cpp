@@ -85,6 +85,51 @@ TEST_F(PmControles, AListFilledAgainHoldsOnlyTheNewTexts)
     }
 }
 
+// Filled anew while the user had moved down and across it, a list starts
+// afresh as an emptied one does: no current line, at the top left. Longer
+// and shorter fills than the one before, with updates off as a report fills.
+TEST_F(PmControles, AListFilledAnewStartsAtTheTop)
+{
+    HWND lista = WinWindowFromID(dlg, 41);
+    auto llenar = [&](int lineas, const char* prefijo) {
+        WinEnableWindowUpdate(lista, FALSE);
+        Enviar(41, LM_DELETEALL, MPVOID, MPVOID);
+        for (int i = 0; i < lineas; i++) {
+            std::string l = prefijo + std::to_string(i) + std::string(static_cast<std::size_t>(i % 3) * 40, '-');
+            Enviar(41, LM_INSERTITEM, MPFROMSHORT(i), MPFROMP(l.c_str()));
+        }
+        WinEnableWindowUpdate(lista, TRUE);
+    };
+    llenar(30, "primera ");
+    for (int nuevas : {40, 25, 1, 0}) {
+        SCOPED_TRACE(nuevas);
+        PmAutoEnReposo([&](HWND) { WinSetFocus(HWND_DESKTOP, lista); });
+        PmAutoEnReposo([&](HWND) { PmAutoTecla("Down"); });
+        PmAutoEnReposo([&](HWND) { PmAutoTecla("End"); });
+        PmAutoEnReposo([&](HWND) { PmAutoTecla("Right"); });
+        PmAutoEnReposo([&](HWND) {
+            int fila, abajo, derecha;
+            PmAutoPosicionLista(lista, &fila, &abajo, &derecha);
+            EXPECT_GT(fila, 0);
+            EXPECT_GT(abajo, 0);
+            llenar(nuevas, "otra ");
+        });
+        Correr();
+        int fila, abajo, derecha;
+        PmAutoPosicionLista(lista, &fila, &abajo, &derecha);
+        EXPECT_EQ(fila, -1);
+        EXPECT_EQ(abajo, 0);
+        EXPECT_EQ(derecha, 0);
+        std::vector<std::string> esperadas;
+        for (int i = 0; i < nuevas; i++)
+            esperadas.push_back("otra " + std::to_string(i) + std::string(static_cast<std::size_t>(i % 3) * 40, '-'));
+        EXPECT_EQ(PmAutoItems(lista), esperadas);
+        if (nuevas == 0)
+            break;
+        llenar(30, "primera ");
+    }
+}
+
 TEST_F(PmControles, AHorizontalScrollBarOnlyWithTheStyleAndALongLine)
 {
     std::string largo(200, 'x');

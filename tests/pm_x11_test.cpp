@@ -20,9 +20,10 @@ TEST(X11, NombresDePantalla)
         int numero, pantalla;
     };
     const Caso casos[] = {
-        {":0", true, 0, 0},        {":1.2", true, 1, 2},     {"unix:10", true, 10, 0}, {"unix:3.1", true, 3, 1},
-        {"otra:0", false, 0, 0},   {"localhost:10.0", false, 0, 0}, {"", false, 0, 0}, {":", false, 0, 0},
-        {":a", false, 0, 0},       {":1.", false, 0, 0},     {":1.2x", false, 0, 0},   {":99999999", false, 0, 0},
+        {":0", true, 0, 0},       {":1.2", true, 1, 2},    {"unix:10", true, 10, 0},
+        {"unix:3.1", true, 3, 1}, {"otra:0", false, 0, 0}, {"localhost:10.0", false, 0, 0},
+        {"", false, 0, 0},        {":", false, 0, 0},      {":a", false, 0, 0},
+        {":1.", false, 0, 0},     {":1.2x", false, 0, 0},  {":99999999", false, 0, 0},
         {":1.999", false, 0, 0},
     };
     for (const Caso& c : casos) {
@@ -38,8 +39,8 @@ TEST(X11, NombresDePantalla)
 }
 
 // An authority file entry: family, address, number, name, data.
-std::string Entrada(unsigned familia, const std::string& direccion, const std::string& numero, const std::string& nombre,
-                    const std::string& datos)
+std::string Entrada(unsigned familia, const std::string& direccion, const std::string& numero,
+                    const std::string& nombre, const std::string& datos)
 {
     std::string s;
     auto campo = [&](const std::string& c) {
@@ -60,7 +61,8 @@ TEST(X11, CookieDelArchivoDeAutoridad)
 {
     const std::string mit = "MIT-MAGIC-COOKIE-1";
     std::string archivo = Entrada(256, "otra", "5", mit, "no") + Entrada(256, "vm", "4", mit, "tampoco")
-                          + Entrada(256, "vm", "5", "XDM-AUTHORIZATION-1", "otro tipo") + Entrada(256, "vm", "5", mit, "esta");
+                          + Entrada(256, "vm", "5", "XDM-AUTHORIZATION-1", "otro tipo")
+                          + Entrada(256, "vm", "5", mit, "esta");
     std::string cookie;
     ASSERT_TRUE(PmXCookie(archivo, "vm", 5, &cookie));
     EXPECT_EQ(cookie, "esta");
@@ -142,7 +144,10 @@ protected:
         PmXCerrar(&c);
         close(extremos[1]);
     }
-    void Contestar(const std::string& s) { ASSERT_EQ(write(extremos[1], s.data(), s.size()), static_cast<ssize_t>(s.size())); }
+    void Contestar(const std::string& s)
+    {
+        ASSERT_EQ(write(extremos[1], s.data(), s.size()), static_cast<ssize_t>(s.size()));
+    }
 };
 
 TEST_F(ServidorFingido, RespuestasEnCualquierOrden)

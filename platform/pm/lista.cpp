@@ -54,7 +54,7 @@ void Cambiar(Ventana* v, bool insertar, int indice)
     }
 }
 
-} // namespace
+}   // namespace
 
 MRESULT ListaProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {

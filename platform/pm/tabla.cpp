@@ -25,7 +25,7 @@ struct Tabla {
     std::map<HWND, Ventana*> ventanas;            // ordered by handle: creation order
     std::vector<Ventana*> porHandle;              // [handle - PrimerHandle], nullptr once destroyed
     std::map<std::string, PFNWP> clases;
-    double arriba = 0, abajo = 0;                  // the stacking keys given so far
+    double arriba = 0, abajo = 0;   // the stacking keys given so far
 };
 
 Tabla& LaTabla()

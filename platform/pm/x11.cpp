@@ -18,8 +18,8 @@
 
 namespace {
 
-const int ESPERA_MS = 5000;                      // a server that does not answer in this long is given up
-const std::size_t MAYOR_RESPUESTA = 1u << 22;    // and so is a reply or a file larger than this
+const int ESPERA_MS = 5000;                     // a server that does not answer in this long is given up
+const std::size_t MAYOR_RESPUESTA = 1u << 22;   // and so is a reply or a file larger than this
 
 void Poner16(std::string* s, uint16_t v)
 {
@@ -68,7 +68,8 @@ bool Campo(const std::string& a, std::size_t* en, std::string* campo)
 {
     if (*en + 2 > a.size())
         return false;
-    std::size_t n = static_cast<std::size_t>(static_cast<unsigned char>(a[*en]) << 8 | static_cast<unsigned char>(a[*en + 1]));
+    std::size_t n = static_cast<std::size_t>(static_cast<unsigned char>(a[*en]) << 8
+                                             | static_cast<unsigned char>(a[*en + 1]));
     *en += 2;
     if (*en + n > a.size())
         return false;

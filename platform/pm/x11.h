@@ -22,9 +22,9 @@ struct PmConexionX {
     int fd = -1;
     int pantalla = 0;   // the screen $DISPLAY names
     std::vector<PmPantallaX> pantallas;
-    uint16_t secuencia = 0;   // of the last request queued
-    std::string salida;       // requests not sent yet
-    std::string entrada;      // bytes read and not yet taken
+    uint16_t secuencia = 0;                                 // of the last request queued
+    std::string salida;                                     // requests not sent yet
+    std::string entrada;                                    // bytes read and not yet taken
     std::vector<std::pair<uint16_t, std::string>> aparte;   // replies read while looking for another one
 };
 
@@ -52,7 +52,7 @@ bool PmXRespuesta(PmConexionX* c, uint16_t secuencia, std::string* respuesta);
 std::string PmXPedidoExtension(const std::string& nombre);   // QueryExtension
 std::string PmXPedidoAtomo(const std::string& nombre);       // InternAtom
 std::string PmXPedidoPropiedad(uint32_t ventana, uint32_t propiedad, uint32_t tipo, uint32_t largo);
-std::string PmXPedidoDueno(uint32_t seleccion);              // GetSelectionOwner
+std::string PmXPedidoDueno(uint32_t seleccion);                    // GetSelectionOwner
 std::string PmXPedidoMonitores(uint8_t mayor, uint32_t ventana);   // RandR's GetMonitors
 // A field of a reply in the host's byte order (the one the client asked
 // for); 0 past its end.

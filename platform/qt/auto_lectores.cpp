@@ -143,6 +143,21 @@ bool PmAutoEnListaVentanas(HWND frame)
     return v != nullptr && (v->controles & FCF_TASKLIST) && v->visibilidadLista == SWL_VISIBLE;
 }
 
+void PmAutoPosicionLista(HWND lista, int* fila, int* abajo, int* derecha)
+{
+    *fila = -1;
+    *abajo = *derecha = 0;
+    Ventana* v = Realizada(lista);
+    if (v == nullptr || v->tipo != PM_LISTA)
+        return;
+    auto* l = static_cast<QListWidget*>(PmWidget(v));
+    l->doItemsLayout();
+    QCoreApplication::sendPostedEvents();
+    *fila = l->currentRow();
+    *abajo = l->verticalScrollBar()->value();
+    *derecha = l->horizontalScrollBar()->value();
+}
+
 bool PmAutoTieneScrollHorizontal(HWND lista)
 {
     Ventana* v = Realizada(lista);

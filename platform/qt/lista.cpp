@@ -6,6 +6,7 @@
 #include "platform/qt/qt.h"
 
 #include <QListWidget>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -58,15 +59,25 @@ QWidget* PmCrearLista(Ventana* v, QWidget* padre)
 
 void PmListaRellenar(Ventana* v)
 {
-    // One list of lines for every fill: emptied, it keeps its room, so a
-    // fill asks the allocator for no large block of its own.
-    static QStringList lineas;
+    // The widget's items take the new lines: changing an item's text costs
+    // Qt far less than deleting every item and making new ones. As a list
+    // emptied and filled, it has no current line afterwards, and it shows
+    // its top left.
     QListWidget* l = Lista(v);
-    l->clear();
-    for (const std::string& s : v->items)
-        lineas.append(PmDe850(s));
-    l->addItems(lineas);
-    lineas.clear();
+    int nuevas = static_cast<int>(v->items.size());
+    if (l->count() > nuevas)
+        l->model()->removeRows(nuevas, l->count() - nuevas);
+    for (int i = 0; i < l->count(); i++)
+        l->item(i)->setText(PmDe850(v->items[static_cast<std::size_t>(i)]));
+    // One list of lines for every fill: emptied, it keeps its room.
+    static QStringList resto;
+    for (auto i = v->items.begin() + l->count(); i != v->items.end(); ++i)
+        resto.append(PmDe850(*i));
+    l->addItems(resto);
+    resto.clear();
+    l->selectionModel()->clear();
+    l->verticalScrollBar()->setValue(l->verticalScrollBar()->minimum());
+    l->horizontalScrollBar()->setValue(l->horizontalScrollBar()->minimum());
     v->pendientes.clear();
     v->vaciada = false;
 }

@@ -128,6 +128,7 @@ QString PmTeclaQuePulsa(Ventana* boton);      // the key that presses a push but
 // ------------------------------------------------------- accessible names
 void PmNombrarControl(Ventana* c);   // what a screen reader announces for c
 void PmNombrarHijos(HWND padre);
+void PmNombrarTrasTitulo(HWND dialogo);   // a dialog's controls whose names follow its title
 Ventana* PmCajaDe(Ventana* v);            // the group box whose area holds v, nullptr for none
 bool PmEsRotuloDeValor(Ventana* l);       // l is the caption a value static is read with
 QString PmDescripcionIcono(Ventana* v);   // an SS_ICON static's picture, in words

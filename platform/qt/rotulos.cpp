@@ -122,3 +122,11 @@ void PmNombrarHijos(HWND padre)
     for (HWND h : PmHijos(padre))
         PmNombrarControl(PmVentana(h));
 }
+
+void PmNombrarTrasTitulo(HWND dialogo)
+{
+    // Of a dialog's controls only a list box is ever named by its title.
+    for (HWND h : PmHijos(dialogo))
+        if (Ventana* c = PmVentana(h); c != nullptr && c->tipo == PM_LISTA)
+            PmNombrarControl(c);
+}

@@ -119,7 +119,7 @@ void PmQtTextoAlWidget(Ventana* v)
             w->setWindowTitle(PmDe850(v->texto));
         w->setAccessibleName(PmTextoSinMarca(v->texto));
         if (v->dialogo)
-            PmNombrarHijos(v->hwnd);
+            PmNombrarTrasTitulo(v->hwnd);
         break;
     }
 }
