@@ -115,6 +115,13 @@ const ACCELTABLE_RC* PmTeclasRecurso(HMODULE modulo, ULONG id);
 const ICONO_RC* PmIconoRecurso(HMODULE modulo, ULONG id);
 
 // --------------------------------------------------------------- geometry
+inline bool PmEsSuperior(const Ventana* v)   // a top-level window
+{
+    return v->padre == HWND_DESKTOP;
+}
+// Whether v is to be seen: a child as its WS_VISIBLE says; a frame that has
+// no size yet stays unmapped, whatever its style says.
+bool PmDebeVerse(const Ventana* v);
 void PmAplicarGeometria(Ventana* v);               // the widget's geometry from the table, when it has one
 void PmAplicarVisibilidad(Ventana* v);             // shows or hides, mapping frames only when sized
 bool PmMapeada(Ventana* v);                        // a top-level that is shown on the screen

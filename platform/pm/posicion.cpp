@@ -10,11 +10,6 @@
 
 namespace {
 
-bool EsSuperior(const Ventana* v)
-{
-    return v->padre == HWND_DESKTOP;
-}
-
 // WM_SIZE once for every real change of size.
 void Avisar(HWND hwnd)
 {
@@ -61,7 +56,7 @@ void PmAplicarGeometria(Ventana* v)
 
 bool PmMapeada(Ventana* v)
 {
-    return v != nullptr && EsSuperior(v) && v->widget && PmQt()->visible(v);
+    return v != nullptr && PmEsSuperior(v) && v->widget && PmQt()->visible(v);
 }
 
 // Its stacking key: just below the sibling it goes behind, above the next one.
@@ -83,12 +78,15 @@ static void Reapilar(Ventana* v, HWND detras)
     v->orden = (debajo + otra->orden) / 2;
 }
 
+bool PmDebeVerse(const Ventana* v)
+{
+    return (v->estilo & WS_VISIBLE) && (!PmEsSuperior(v) || (v->cx > 0 && v->cy > 0));
+}
+
 void PmAplicarVisibilidad(Ventana* v)
 {
-    // A frame that has no size yet stays unmapped, whatever its style says;
-    // one that is mapped is realised first.
-    bool mapear = EsSuperior(v) && (v->estilo & WS_VISIBLE) && v->cx > 0 && v->cy > 0;
-    if (mapear && !v->widget) {
+    // A frame that is to be mapped is realised first.
+    if (PmEsSuperior(v) && PmDebeVerse(v) && !v->widget) {
         HWND h = v->hwnd;
         PmQt()->realizar(v);
         if ((v = PmVentana(h)) == nullptr)
@@ -111,7 +109,7 @@ void PmNuevoTamano(Ventana* v, LONG cx, LONG cy)
 
 void PmGeometriaDesdeQt(Ventana* v, LONG x, LONG yArriba, LONG cx, LONG cy)
 {
-    if (!EsSuperior(v))
+    if (!PmEsSuperior(v))
         return;
     HWND hwnd = v->hwnd;
     v->x = x;

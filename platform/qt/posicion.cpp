@@ -9,21 +9,12 @@
 
 #include <algorithm>
 
-namespace {
-
-bool EsSuperior(const Ventana* v)
-{
-    return v->padre == HWND_DESKTOP;
-}
-
-}   // namespace
-
 void PmQtRectangulo(Ventana* v)
 {
     LONG cx = std::max<LONG>(v->cx, 0);
     LONG cy = std::max<LONG>(v->cy, 0);
     LONG alto = 0;
-    if (EsSuperior(v)) {
+    if (PmEsSuperior(v)) {
         alto = PmAltoPantalla();
         if (v->tipo == PM_MARCO)
             PmAplicarBorde(v);
@@ -66,12 +57,11 @@ void PmHacerTransitoria(Ventana* v, QWidget* w)
 void PmQtVisibilidad(Ventana* v)
 {
     QWidget* w = PmWidget(v);
-    bool quiere = (v->estilo & WS_VISIBLE) != 0;
-    if (!EsSuperior(v)) {
-        w->setVisible(quiere);
+    bool mapear = PmDebeVerse(v);
+    if (!PmEsSuperior(v)) {
+        w->setVisible(mapear);
         return;
     }
-    bool mapear = quiere && v->cx > 0 && v->cy > 0;
     if (mapear && !w->isVisible()) {
         PmListaAntesDeMapear(v);
         if (v->dialogo && !(v->controles & FCF_TASKLIST))
