@@ -10,7 +10,7 @@ scripts/preparar.sh --solo-paquetes
 mkdir -p "$dir"
 registro=$dir/empaquetar.log
 if ! { cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF &&
-       cmake --build "$dir" -j"${JOBS:-$(nproc)}" &&
+       cmake --build "$dir" -j"${ZEVIZOVOZI_JOBS:-$(nproc)}" &&
        rm -f "$dir"/zevizovozi_*.deb &&
        (cd "$dir" && cpack -G DEB); } >"$registro" 2>&1; then
   tail -n 30 "$registro" >&2

@@ -5,17 +5,18 @@
 # the tree with clang under AddressSanitizer and UndefinedBehaviorSanitizer in
 # build-sanear/, leaks checked, every test again, and the fuzz targets on
 # libFuzzer: their seed corpus replayed and a short session of each.
+# ZEVIZOVOZI_JOBS caps the parallel jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/preparar.sh -DZEVIZOVOZI_WERROR=ON
 scripts/formato.sh
-(cd build && ctest --output-on-failure -j"$(nproc)")
+(cd build && ctest --output-on-failure -j"${ZEVIZOVOZI_JOBS:-$(nproc)}")
 
 CXX=clang++-14 cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=Release -DZEVIZOVOZI_WERROR=ON >/dev/null
-cmake --build build-clang -j"$(nproc)"
-(cd build-clang && ctest --output-on-failure -j"$(nproc)")
+cmake --build build-clang -j"${ZEVIZOVOZI_JOBS:-$(nproc)}"
+(cd build-clang && ctest --output-on-failure -j"${ZEVIZOVOZI_JOBS:-$(nproc)}")
 
 CXX=clang++-14 cmake -S . -B build-sanear -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEVIZOVOZI_WERROR=ON \
   -DZEVIZOVOZI_SANEAR=ON -DZEVIZOVOZI_FUZZ=ON >/dev/null
-cmake --build build-sanear -j"$(nproc)"
-(cd build-sanear && ../scripts/sanear.sh ctest --output-on-failure -j"$(nproc)")
+cmake --build build-sanear -j"${ZEVIZOVOZI_JOBS:-$(nproc)}"
+(cd build-sanear && ../scripts/sanear.sh ctest --output-on-failure -j"${ZEVIZOVOZI_JOBS:-$(nproc)}")
