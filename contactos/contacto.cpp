@@ -1,7 +1,7 @@
 // Names and birthday of one card. N is family;given;additional;prefixes;
 // suffixes: the given and additional names become the register's names and
 // the family names its surnames, and FN stands for the names when N gives
-// none. In 3.0 and 4.0 a component may list several values, which are
+// none (and FnSinNombre stands for no names at all). In 3.0 and 4.0 a component may list several values, which are
 // joined by a blank; 2.1 has no such lists.
 #include "contactos/contacto.h"
 
@@ -10,6 +10,8 @@
 
 #include <cstddef>
 #include <vector>
+
+const char FnSinNombre[] = "(sin nombre)";
 
 namespace {
 
@@ -72,6 +74,8 @@ tContacto LeerContacto(const tTarjeta& t)
     }
     if (c.nombres.empty() && c.apellidos.empty() && fn != nullptr) {
         c.nombres = Componentes(*fn, v21, '\0', '\0')[0];
+        if (c.nombres == FnSinNombre)
+            c.nombres.clear();
         c.lineaNombre = fn->linea;
     }
     if (c.bday != nullptr)

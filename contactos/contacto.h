@@ -15,5 +15,9 @@ struct tContacto {
     std::string fecha;        // its value, decoded
 };
 
+// What FN says of a person with no names, since a card must have one to show;
+// read back as no names.
+extern const char FnSinNombre[];
+
 // The contact of a card; it points into the card, which must outlive it.
 tContacto LeerContacto(const tTarjeta& t);

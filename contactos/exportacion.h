@@ -21,6 +21,13 @@ std::string NombreExportable(const char* campo);
 // The record's names as one UTF-8 text.
 std::string NombreCompleto(const tFicha& f);
 
+// The product that writes both files, as PRODID names it.
+extern const char IdProducto[];
+// The UID of each record 0..Regs whose date is a day of the calendar, "" for
+// the others: the same from one export to the next, and the same in both
+// files; a record equal in names and date to one before it gets "-2", "-3"...
+std::vector<std::string> UidsDeLaTabla();
+
 // Records 0..Regs of Ficha, in table order.
 tExportacion ExportarCalendario();
 tExportacion ExportarTarjetas();

@@ -1,7 +1,10 @@
-// vCard 4.0 cards: N (surnames; given names), FN and BDAY, lines ended by
-// CRLF and folded at 75 bytes without cutting a UTF-8 character, as phones
-// and webmail read them. Importing them back gives the same records.
+// vCard 4.0 cards: PRODID, UID (free text, the calendar's), FN, N (surnames;
+// given names) and BDAY, lines ended by CRLF and folded at 75 bytes without
+// cutting a UTF-8 character, as phones and webmail read them. Importing them
+// back gives the same records.
 #include "contactos/exportacion.h"
+
+#include "contactos/contacto.h"
 
 #include <cstdio>
 
@@ -40,6 +43,7 @@ void AgregarLinea(std::string* t, const std::string& linea)
 tExportacion ExportarTarjetas()
 {
     tExportacion r;
+    std::vector<std::string> uids = UidsDeLaTabla();
     for (int i = 0; i <= Regs && i < MAXFICHAS; i++) {
         const tFicha& f = Ficha[i];
         if (!FechaDeCalendario(f)) {
@@ -49,7 +53,10 @@ tExportacion ExportarTarjetas()
         char fecha[16];
         std::snprintf(fecha, sizeof fecha, "%04d%02d%02d", f.FAnio, f.FMes, f.FDia);
         r.texto += "BEGIN:VCARD\r\nVERSION:4.0\r\n";
-        AgregarLinea(&r.texto, "FN:" + Escapar(NombreCompleto(f)));
+        AgregarLinea(&r.texto, std::string("PRODID:") + IdProducto);
+        AgregarLinea(&r.texto, "UID;VALUE=text:" + uids[i]);
+        std::string nombre = NombreCompleto(f);
+        AgregarLinea(&r.texto, "FN:" + Escapar(nombre.empty() ? FnSinNombre : nombre));
         AgregarLinea(&r.texto,
                      "N:" + Escapar(NombreExportable(f.Ape)) + ";" + Escapar(NombreExportable(f.Nom)) + ";;;");
         AgregarLinea(&r.texto, std::string("BDAY:") + fecha);

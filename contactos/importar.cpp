@@ -22,12 +22,32 @@ bool MismoCampo(const char* a, const char* b)
     return n == LargoCampo(b, 32) && std::memcmp(a, b, n) == 0;
 }
 
-bool EstaEnLaTabla(const tFicha& f)
+// The records that were in the table before the import, each of which stands
+// for one card of the same person: two identical records are two people to
+// the edit dialog, and an import of both into an empty table adds both.
+struct tPrevias {
+    std::vector<tFicha> fichas;
+    std::vector<bool> tomadas;   // already matched by a card
+};
+
+tPrevias Previas()
 {
-    for (int i = 0; i <= Regs && i < MAXFICHAS; i++)
-        if (Ficha[i].FDia == f.FDia && Ficha[i].FMes == f.FMes && Ficha[i].FAnio == f.FAnio
-            && MismoCampo(Ficha[i].Nom, f.Nom) && MismoCampo(Ficha[i].Ape, f.Ape))
+    int cantidad = Regs < 0 ? 0 : Regs >= MAXFICHAS ? MAXFICHAS : Regs + 1;
+    return {std::vector<tFicha>(Ficha, Ficha + cantidad), std::vector<bool>(cantidad, false)};
+}
+
+// Whether one of the records before the import, not yet matched, has the same
+// names and date; it is then matched.
+bool TomarPrevia(tPrevias* p, const tFicha& f)
+{
+    for (std::size_t i = 0; i < p->fichas.size(); i++) {
+        const tFicha& g = p->fichas[i];
+        if (!p->tomadas[i] && g.FDia == f.FDia && g.FMes == f.FMes && g.FAnio == f.FAnio && MismoCampo(g.Nom, f.Nom)
+            && MismoCampo(g.Ape, f.Ape)) {
+            p->tomadas[i] = true;
             return true;
+        }
+    }
     return false;
 }
 
@@ -52,6 +72,7 @@ std::string Mostrable(const std::string& s, std::size_t largo)
 tImportacion ImportarContactos(const std::string& vcard)
 {
     tImportacion r;
+    tPrevias previas = Previas();
     std::vector<tTarjeta> tarjetas = LeerTarjetas(vcard);
     r.tarjetas = static_cast<int>(tarjetas.size());
     for (const tTarjeta& t : tarjetas) {
@@ -81,7 +102,7 @@ tImportacion ImportarContactos(const std::string& vcard)
         f.FMes = static_cast<signed char>(mes);
         f.FAnio = anio;
         std::string programa = Fecha2Txt(f.FDia, f.FMes, f.FAnio).c;
-        if (EstaEnLaTabla(f)) {
+        if (TomarPrevia(&previas, f)) {
             r.omitidos.push_back({OMITIDO_REPETIDO, c.linea, nombre, programa});
             continue;
         }

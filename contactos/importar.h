@@ -10,7 +10,7 @@ enum tMotivo {
     OMITIDO_SIN_FECHA,        // no BDAY
     OMITIDO_SIN_ANIO,         // a birthday without its year
     OMITIDO_FECHA_INVALIDA,   // not a date, or refused as the edit dialog refuses one
-    OMITIDO_REPETIDO,         // the same names and date are in the table
+    OMITIDO_REPETIDO,         // a record of the same names and date was there, matched by no earlier card
     OMITIDO_SIN_LUGAR,        // the table holds MAXFICHAS records
     CANTIDAD_MOTIVOS
 };

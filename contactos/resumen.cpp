@@ -2,6 +2,8 @@
 // left out under its reason, then the names stored otherwise than written.
 #include "contactos/resumen.h"
 
+#include "contactos/contacto.h"
+
 // The heading of each reason, in the order of tMotivo.
 static const char* const Motivos[CANTIDAD_MOTIVOS] = {
     "Sin fecha de nacimiento",
@@ -13,7 +15,7 @@ static const char* const Motivos[CANTIDAD_MOTIVOS] = {
 
 static std::string Nombre(const std::string& s)
 {
-    return s.empty() ? "(sin nombre)" : s;
+    return s.empty() ? FnSinNombre : s;
 }
 
 std::string TextoResumen(const tImportacion& r)

@@ -15,6 +15,8 @@ paquetes=(
   qt6-base-dev qt6-translations-l10n libxcb1-dev fonts-dejavu-core libical-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xdotool faketime x11-utils strace
+  # the address book and calendar programs that read festin-contactos' files in the tests
+  khard vdirsyncer khal
   at-spi2-core python3-pyatspi dbus dbus-x11
   # screenshots of a failing end-to-end run; the desktop's own (dark) theme
   imagemagick qt6-gtk-platformtheme

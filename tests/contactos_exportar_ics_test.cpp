@@ -70,9 +70,10 @@ TEST_F(Exportacion, UnEventoAnualPorPersonaQueCaeEnSuCumpleanios)
         Persona("Ana", "Sur", 5, 3, 1960),
         Persona("", "Solo Apellidos", 31, 12, 1999),
         Persona("Niña, la", "O'Neil; Díaz \\ Uno", 1, 1, 2024),
-    });
+        Persona("", "", 1, 1, 2024),
+    });   // the last with no names, as the edit dialog allows
     std::vector<Evento> ev = Eventos(ExportarCalendario().texto);
-    ASSERT_EQ(4u, ev.size());
+    ASSERT_EQ(5u, ev.size());
     EXPECT_EQ("Cumpleaños de Lía Bisiesto", ev[0].resumen);
     // On the 60th day of the year, as the next-days report counts it.
     EXPECT_EQ(
@@ -89,6 +90,7 @@ TEST_F(Exportacion, UnEventoAnualPorPersonaQueCaeEnSuCumpleanios)
     EXPECT_EQ("Cumpleaños de Niña, la O'Neil; Díaz \\ Uno", ev[3].resumen);
     EXPECT_EQ(std::vector<std::string>({"2024-01-01", "2025-01-01", "2026-01-01", "2027-01-01", "2028-01-01"}),
               ev[3].fechas);
+    EXPECT_EQ("Cumpleaños (sin nombre)", ev[4].resumen);
 }
 
 TEST_F(Exportacion, LosUidSeRepitenEntreExportacionesYNoEntreFichas)

@@ -152,6 +152,7 @@ TEST_F(Importacion, CadaCasoComoDiceElResumen)
                   "Lukasz|Zólc|17/03/1990",   // ó is in code page 850 and stays
                   "Luis|Norte|05/05/1985",
                   "Ana María|García López|05/05/1985",
+                  "Ana María|García López|05/05/1985",   // twice in the file, twice in the table
                   "Sol|Hoy|15/06/2024",
                   "María de los Ángeles|Fernández de Córdoba y Aguilar d|15/08/1975",
                   "José|Muñoz|20/11/1975",
@@ -160,8 +161,8 @@ TEST_F(Importacion, CadaCasoComoDiceElResumen)
               }),
               Tabla());
     EXPECT_EQ("Tarjetas leídas: 17\n"
-              "Añadidas: 7\n"
-              "Omitidas: 10\n"
+              "Añadidas: 8\n"
+              "Omitidas: 9\n"
               "  Sin fecha de nacimiento: 1\n"
               "    línea 32: Pedro Vega\n"
               "  Fecha de nacimiento sin año: 2\n"
@@ -173,9 +174,8 @@ TEST_F(Importacion, CadaCasoComoDiceElResumen)
               "    línea 55: Noé Bisiesto (1900-02-29)\n"
               "    línea 65: Abel Antiguo (1899-12-31)\n"
               "    línea 90: Rómulo Remoto (circa 1800)\n"
-              "  Ya están en el archivo (mismos nombres y fecha): 2\n"
+              "  Ya están en el archivo (mismos nombres y fecha): 1\n"
               "    línea 67: Luis Norte (05/05/1985)\n"
-              "    línea 72: Ana María García López (05/05/1985)\n"
               "Nombres cambiados para guardarlos: 2\n"
               "  línea 27: «Łukasz Żółć» se guardó como «Lukasz Zólc»\n"
               "  línea 79: «María de los Ángeles Fernández de Córdoba y Aguilar de la Frontera» se guardó como "
@@ -221,6 +221,29 @@ TEST_F(Importacion, LaTablaSeLlenaHasta452)
               "  No caben: el archivo ya tiene 452 fichas: 1\n"
               "    línea 16: Sol Tres (05/03/1960)\n",
               TextoResumen(r));
+}
+
+TEST_F(Importacion, UnaPersonaRepetidaSeOmiteTantasVecesComoEstaEnElArchivo)
+{
+    const std::vector<std::string> ana = {"BEGIN:VCARD", "VERSION:3.0", "N:Sur;Ana;;;", "BDAY:1960-03-05", "END:VCARD"};
+    std::vector<std::string> dos = ana;
+    dos.insert(dos.end(), ana.begin(), ana.end());
+    std::vector<std::string> tres = dos;
+    tres.insert(tres.end(), ana.begin(), ana.end());
+    const struct {
+        int enElArchivo;   // records of Ana before
+        const std::vector<std::string>* tarjetas;
+        int agregados;
+    } casos[] = {{0, &dos, 2}, {2, &dos, 0}, {1, &dos, 1}, {2, &tres, 1}, {3, &ana, 0}};
+    for (const auto& c : casos) {
+        std::vector<tFicha> fichas(c.enElArchivo, Persona("Ana", "Sur", 5, 3, 1960));
+        fichas.push_back(Persona("Eva", "Sur", 5, 3, 1960));
+        CargarTabla(fichas);
+        tImportacion r = ImportarContactos(Archivo(*c.tarjetas));
+        EXPECT_EQ(c.agregados, r.agregados) << c.enElArchivo << " " << c.tarjetas->size();
+        EXPECT_EQ(static_cast<int>(c.tarjetas->size() / 5) - c.agregados, static_cast<int>(r.omitidos.size()));
+        EXPECT_EQ(c.enElArchivo + c.agregados, Regs);
+    }
 }
 
 TEST_F(Importacion, UnArchivoSinTarjetasLoDice)
