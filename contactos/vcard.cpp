@@ -1,5 +1,5 @@
 // Reads a vCard file into cards of properties. The file is taken apart into
-// physical lines (a trailing CR dropped), which are joined into logical ones:
+// physical lines, which are joined into logical ones:
 // a line that starts with a blank continues the one before (in 2.1 the blank
 // stays, as in the RFC 822 folding it follows; in 3.0 and 4.0 it goes), and a
 // quoted-printable value that ends in "=" goes on in the next line.
@@ -41,23 +41,39 @@ std::string SinBlancosAlFinal(const std::string& s)
     return fin == std::string::npos ? "" : s.substr(0, fin + 1);
 }
 
+// Where the physical line that starts at `desde` ends; *siguiente is where the
+// next one starts. A line ends at LF, CR LF, a lone CR (old Mac programs) or
+// CR CR LF (a CRLF file whose line ends were converted once more), each one
+// line end, so that line numbers are those an editor shows.
+std::size_t FinDeLinea(const std::string& t, std::size_t desde, std::size_t* siguiente)
+{
+    std::size_t fin = t.find_first_of("\r\n", desde);
+    if (fin == std::string::npos)
+        *siguiente = fin = t.size();
+    else if (t[fin] == '\n')
+        *siguiente = fin + 1;
+    else if (t.compare(fin, 2, "\r\n") == 0)
+        *siguiente = fin + 2;
+    else if (t.compare(fin, 3, "\r\r\n") == 0)
+        *siguiente = fin + 3;
+    else
+        *siguiente = fin + 1;
+    return fin;
+}
+
 struct tLineas {
     const std::string& texto;
     std::size_t pos = 0;
     int numero = 0;   // of the last line taken
 
     bool Fin() const { return pos >= texto.size(); }
-    // The next physical line without its CR LF or LF.
+    // The next physical line without its line end.
     std::string Tomar()
     {
-        std::size_t fin = texto.find('\n', pos);
-        if (fin == std::string::npos)
-            fin = texto.size();
-        std::size_t largo = fin - pos;
-        if (largo > 0 && texto[pos + largo - 1] == '\r')
-            largo--;
-        std::string r = texto.substr(pos, largo);
-        pos = fin + 1;
+        std::size_t siguiente = 0;
+        std::size_t fin = FinDeLinea(texto, pos, &siguiente);
+        std::string r = texto.substr(pos, fin - pos);
+        pos = siguiente;
         numero++;
         return r;
     }
@@ -66,9 +82,9 @@ struct tLineas {
     // line break must not swallow.
     bool SigueFin() const
     {
-        std::size_t fin = texto.find('\n', pos);
-        std::string l = texto.substr(pos, (fin == std::string::npos ? texto.size() : fin) - pos);
-        return IgualSinCaso(SinBlancosAlFinal(l), "END:VCARD");
+        std::size_t siguiente = 0;
+        std::size_t fin = FinDeLinea(texto, pos, &siguiente);
+        return IgualSinCaso(SinBlancosAlFinal(texto.substr(pos, fin - pos)), "END:VCARD");
     }
 };
 

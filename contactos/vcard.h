@@ -1,5 +1,5 @@
 // The syntax of vCard files (2.1, 3.0 and 4.0) as exporters write them: lines
-// ended by CRLF or LF, folded lines, quoted-printable soft line breaks,
+// ended by CRLF, LF, CR or CR CR LF, folded lines, quoted-printable soft line breaks,
 // grouped properties, parameters in any case, several cards per file and a
 // UTF-8 byte-order mark.
 #pragma once

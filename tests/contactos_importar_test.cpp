@@ -183,14 +183,18 @@ TEST_F(Importacion, CadaCasoComoDiceElResumen)
               TextoResumen(r));
 }
 
-TEST_F(Importacion, ConFinDeLineaLFDaLoMismo)
+TEST_F(Importacion, CualquierFinDeLineaDaLoMismo)
 {
     CargarTabla({Persona("Luis", "Norte", 5, 5, 1985), Persona("Eva", "Oeste", 20, 11, 1990)});
     std::string conCRLF = TextoResumen(ImportarContactos(Archivo(TodosLosCasos)));
     std::vector<std::string> tablaCRLF = Tabla();
-    CargarTabla({Persona("Luis", "Norte", 5, 5, 1985), Persona("Eva", "Oeste", 20, 11, 1990)});
-    EXPECT_EQ(conCRLF, TextoResumen(ImportarContactos(Archivo(TodosLosCasos, "\n"))));
-    EXPECT_EQ(tablaCRLF, Tabla());
+    // LF alone, CR alone (old Mac programs) and CR CR LF (a CRLF file whose
+    // line ends were converted once more, as phones' exports are found).
+    for (const char* fin : {"\n", "\r", "\r\r\n"}) {
+        CargarTabla({Persona("Luis", "Norte", 5, 5, 1985), Persona("Eva", "Oeste", 20, 11, 1990)});
+        EXPECT_EQ(conCRLF, TextoResumen(ImportarContactos(Archivo(TodosLosCasos, fin)))) << int(fin[1]);
+        EXPECT_EQ(tablaCRLF, Tabla()) << int(fin[1]);
+    }
 }
 
 TEST_F(Importacion, LaTablaSeLlenaHasta452)

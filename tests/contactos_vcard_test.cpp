@@ -44,6 +44,12 @@ TEST(LecturaVcard, CadaFormaDeEscribirUnaTarjeta)
          "begin:vcard\nversion:3.0\nn:Pérez;Luis;;;\nitem1.bday;value=date:1970-12-24\nitem1.X-ABLabel:_$!<Anniversary>"
          "!$_\nend:vcard\n",
          {"Luis", "Pérez", "1970-12-24", 1, 3, 4}},
+        {"CR CR LF and a folded line, as an iPhone export converted once more",
+         "BEGIN:VCARD\r\r\nVERSION:3.0\r\r\nN:Sur;Ana;;;\r\r\nBDAY:2012-0\r\r\n 6-06\r\r\nEND:VCARD\r\r\n",
+         {"Ana", "Sur", "2012-06-06", 1, 3, 4}},
+        {"CR alone, as old Mac programs end lines; an empty line between",
+         "BEGIN:VCARD\rVERSION:3.0\r\rN:Sur;Ana;;;\rBDAY:2012-0\r 6-06\rEND:VCARD\r",
+         {"Ana", "Sur", "2012-06-06", 1, 4, 5}},
         {"a UTF-8 byte-order mark before the first card",
          "\xEF\xBB\xBF"
          "BEGIN:VCARD\r\nVERSION:4.0\r\nN:Sur;Eva;;;\r\nBDAY:19900101\r\nEND:VCARD\r\n",
