@@ -227,8 +227,6 @@ int main(int argc, char* argv[])
         {"Festin /V:S /P:180", {festin, "/V:S", "/P:180"}, true, {}},
         {"QDialog con QListWidget", {bancos + "/suelo_dialogo", dir + "/lineas.txt"}, true, {}},
     };
-    // The first run of the program records what Qt measures; the others take it.
-    Correr(casos[0], entorno);
     for (int r = 0; r < corridas; r++)
         for (Caso& c : casos)
             c.medidas.push_back(Correr(c, entorno));

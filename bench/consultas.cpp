@@ -9,6 +9,7 @@
 // program also flushes the directory after the rename).
 // After Google Benchmark's own table, the medians and their ratios.
 //   consultas [Google Benchmark's options]   (offscreen unless QT_QPA_PLATFORM says otherwise)
+#include "comun/avisos.h"
 #include "comun/cadenas.h"
 #include "comun/globales.h"
 #include "platform/cp850.h"

@@ -1,4 +1,4 @@
-// The warning box and the centring of dialogs; see avisos.h.
+// The warning box, the screen size and the centring of dialogs; see avisos.h.
 #include "comun/avisos.h"
 
 #include "comun/globales.h"
@@ -9,8 +9,22 @@ void Avisar(HWND dueno, const char* Mensaje)
     WinMessageBox(HWND_DESKTOP, dueno, Mensaje, "¡ATENCION!"_850, 0, MB_OK | MB_ERROR);
 }
 
+void LeerTamanoPantalla()
+{
+    ScreenSizeX = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN) + 2;
+    ScreenSizeY = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
+}
+
+void AsegurarTamanoPantalla()
+{
+    // A screen is never 0 wide, so ScreenSizeX is 0 only until it is read.
+    if (ScreenSizeX == 0)
+        LeerTamanoPantalla();
+}
+
 void CentrarVentana(HWND hwnd)
 {
+    AsegurarTamanoPantalla();
     SWP swp;
     WinQueryWindowPos(hwnd, &swp);
     // One pixel right of the exact centre, since ScreenSizeX is the width + 2.

@@ -2,6 +2,7 @@
 #include "fuzz/fuzz.h"
 
 #include "calendar/textos.h"
+#include "comun/avisos.h"
 #include "comun/globales.h"
 #include "platform/os/os.h"
 #include "platform/pm/pmauto.h"

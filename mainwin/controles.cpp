@@ -44,6 +44,7 @@ void CrearControles()
     hwndEdad = CrearHijo(WC_STATIC, "", ESTILO_VALOR, 80, 20, 0);
 
     // Sizing the frame sizes the client, whose WM_SIZE lays the controls out.
+    AsegurarTamanoPantalla();
     LONG ancho = ScreenSizeX < 1000 ? 400 : ScreenSizeX / 2;
     LONG alto = ScreenSizeY < 700 ? 200 : ScreenSizeY / 3;
     LONG x = (ScreenSizeX - ancho) / 2;

@@ -2,6 +2,9 @@
 // it only when it lists somebody or CerrarFestinDlg is 0 and keep the main
 // frame minimized and out of the window list meanwhile; and its procedure,
 // which centres it and steps the reference date with ~Anterior/~siguiente.
+// When the report may list nobody, the query runs first with no window (its
+// title and lines then go nowhere): a report with nobody to show loads no
+// window at all, and so never starts the toolkit.
 #include "calendar/calendario.h"
 #include "comun/avisos.h"
 #include "comun/globales.h"
@@ -30,12 +33,17 @@ static void CambiarVisibilidadEnLista(SWCNTRL* SwitchControl, ULONG Visibilidad)
 
 static void AbrirFestin(int tipo, signed char Dia, signed char Mes, int Anio, int Prox)
 {
-    SWCNTRL SwitchControl {};
-    WinQuerySwitchEntry(WinQuerySwitchHandle(hwndFrame, 0), &SwitchControl);
     FestinParam = tipo;
     DiaFestinDlg = Dia;
     MesFestinDlg = Mes;
     AnioFestinDlg = Anio;
+    if (CerrarFestinDlg != 0) {
+        hwndFestinDlg = NULLHANDLE;
+        if (ConsultarFestin(Prox) == 0)
+            return;
+    }
+    SWCNTRL SwitchControl{};
+    WinQuerySwitchEntry(WinQuerySwitchHandle(hwndFrame, 0), &SwitchControl);
     hwndFestinDlg = WinLoadDlg(HWND_DESKTOP, hwndClient, FestinDlgProc, NULLHANDLE, IDD_FESTIN, nullptr);
     int n = ConsultarFestin(Prox);
     if (n > 0 || CerrarFestinDlg == 0) {

@@ -14,7 +14,8 @@
 int FestinMain(int argc, char* argv[])
 {
     ReiniciarGlobales();
-    LeerTamanoPantalla();
+    // The screen size is read when the first window is placed, not here: a
+    // report that lists nobody then ends without ever starting the toolkit.
     OsHoy(&Fecha);
     bool directorioValido = TomarDirectorioPrograma();
     InicializarVentana();

@@ -1,6 +1,5 @@
 // Brings the window side up and down: anchor block, queue, the main frame
 // with menu 1, accelerator table 1 and icon 1; runs the main message loop.
-// The screen size is read first of all, before the date.
 #include "shell/ventana.h"
 
 #include "mainwin/principal.h"
@@ -35,10 +34,4 @@ void FinalizarVentana()
     WinDestroyWindow(hwndFrame);
     WinDestroyMsgQueue(hmq);
     WinTerminate(hab);
-}
-
-void LeerTamanoPantalla()
-{
-    ScreenSizeX = WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN) + 2;
-    ScreenSizeY = WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
 }

@@ -1,6 +1,7 @@
 // Shared fixtures of the window tests; see apoyo_ventanas.h.
 #include "tests/apoyo_ventanas.h"
 
+#include "comun/avisos.h"
 #include "comun/globales.h"
 #include "platform/os/os.h"
 #include "platform/pm/pmauto.h"

@@ -2,6 +2,7 @@
 // somebody or CerrarFestinDlg is 0, the main frame minimized and out of the
 // window list meanwhile, centred, ~Anterior/~Siguiente stepping the date, only
 // ~Cerrar in the next-days report; and the days-count dialog before it.
+#include "comun/avisos.h"
 #include "platform/cp850.h"
 #include "platform/pm/pmauto.h"
 #include "reports/consulta.h"
@@ -174,8 +175,9 @@ TEST_F(VentanaFestin, DeLosProximosDiasSoloTieneCerrar)
     ComprobarDespues();
 }
 
-// A report that lists nobody: with CerrarFestinDlg 1 no window appears and the
-// frame is never minimized; with 0 the empty window shows with its title.
+// A report that lists nobody: with CerrarFestinDlg 1 no window is even loaded
+// and the frame is never minimized; with 0 the empty window shows with its
+// title.
 TEST_F(VentanaFestin, ReporteVacioSegunCerrarFestinDlg)
 {
     Hoy(5, 3, 1996);
@@ -194,6 +196,7 @@ TEST_F(VentanaFestin, ReporteVacioSegunCerrarFestinDlg)
         SCOPED_TRACE(c.titulo);
         CerrarFestinDlg = 1;
         c.abrir();
+        EXPECT_EQ(hwndFestinDlg, NULLHANDLE);
         EXPECT_TRUE(PmAutoInesperadas().empty());
         ComprobarDespues();
 

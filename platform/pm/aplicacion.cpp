@@ -1,7 +1,8 @@
 // Start and stop: the anchor block and queue calls, which need no toolkit;
-// the screen size; where resources are found. The QApplication is the
-// toolkit half's, made on the first call that needs it.
-#include "platform/pm/interno.h"
+// the screen's and the default font's measures, which start it; where
+// resources are found. The QApplication is the toolkit half's, made on the
+// first call that needs it.
+#include "platform/pm/controlador.h"
 
 namespace {
 
@@ -50,6 +51,18 @@ LONG PmAltoPantalla()
     LONG x, y;
     PmMedidasPantalla(&x, &y);
     return y;
+}
+
+void PmMedidasPantalla(LONG* cx, LONG* cy)
+{
+    PmQt()->asegurar();
+    PmQt()->pantalla(cx, cy);
+}
+
+void PmBaseDialogo(LONG* cx, LONG* cy)
+{
+    PmQt()->asegurar();
+    PmQt()->base(cx, cy);
 }
 
 void PmFijarPantalla(LONG cx, LONG cy)

@@ -95,18 +95,14 @@ bool PmQtActivo();
 int PmAltoMenu(Ventana* marco);   // a standard frame's menu bar height (built when unknown)
 
 // ---------------------------------------------------------------- start
-bool PmX11Alcanzado();   // the fingerprint reached the X server of $DISPLAY in this run
 LONG PmAnchoPantalla();
 LONG PmAltoPantalla();
 // The screen size and the default font's average width and height, the
-// base of dialog units: Qt's own, or, while it is not running, the ones it
-// gave last under the same conditions (medidas.cpp).
+// base of dialog units: Qt's, which is started to measure them. They are
+// asked for only by what is about to reach the screen (placing or centring
+// a window, loading a template), so a run that shows nothing never asks.
 void PmMedidasPantalla(LONG* cx, LONG* cy);   // the screen's (a fixed one aside)
 void PmBaseDialogo(LONG* cx, LONG* cy);
-void PmMedidasArrancadas();   // Qt has just started
-// A fingerprint of what decides those measures (huella.cpp); false when they
-// cannot be had without Qt (a display only Qt can reach).
-bool PmHuellaQt(uint64_t* huella);
 void PmRegistrarPrograma(const RECURSOS_RC* programa);
 const RECURSOS_RC* PmRecursos(HMODULE modulo);     // NULLHANDLE: the program's own
 const DLGTEMPLATE_RC* PmPlantilla(HMODULE modulo, ULONG id);

@@ -35,7 +35,6 @@ void PmAsegurarQt()
     PmInstalarAccesibilidad();
     if (const ICONO_RC* icono = PmIconoRecurso(NULLHANDLE, 1))
         QApplication::setWindowIcon(PmIcono(icono));
-    PmMedidasArrancadas();
 }
 
 void PmPantallaQt(LONG* cx, LONG* cy)

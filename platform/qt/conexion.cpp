@@ -16,8 +16,6 @@ namespace {
 
 bool HayX11()
 {
-    if (PmX11Alcanzado())
-        return true;   // reached in this run already: no second connection to learn it
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     bool bien = xcb_connection_has_error(c) == 0;
     xcb_disconnect(c);

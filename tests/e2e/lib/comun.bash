@@ -109,7 +109,7 @@ preparar() {
   export DISPLAY=":$pantalla"
 
   export QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-  # What the program keeps between runs (the toolkit's measures) stays here.
+  # Nothing of the program belongs in the cache directory: a private one shows it.
   export XDG_CACHE_HOME="$DIR/cache"
   # The accessibility bus puts its socket in the runtime directory: a private
   # one keeps it apart from other scripts running at the same time.
