@@ -1,86 +1,14 @@
-// Quoted-printable decoding and the conversion of the character sets that
-// vCard exporters use into UTF-8. The single-byte sets are tables of their
-// upper halves; ISO-8859-1 is Unicode's first 256 code points.
+// Quoted-printable decoding, and the character sets that vCard exporters use
+// into UTF-8 through the C library's iconv, which knows every set they name:
+// the ISO-8859 and Windows code pages, KOI8-R, Shift-JIS, ISO-2022-JP, Big5,
+// GB18030 and the rest.
 #include "contactos/codificacion.h"
 
 #include "platform/cp850.h"
 
+#include <cerrno>
 #include <cstddef>
-
-// clang-format off
-static const char16_t Windows1252[128] = {
-    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
-    0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178,
-    0x00A0, 0x00A1, 0x00A2, 0x00A3, 0x00A4, 0x00A5, 0x00A6, 0x00A7,
-    0x00A8, 0x00A9, 0x00AA, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x00AF,
-    0x00B0, 0x00B1, 0x00B2, 0x00B3, 0x00B4, 0x00B5, 0x00B6, 0x00B7,
-    0x00B8, 0x00B9, 0x00BA, 0x00BB, 0x00BC, 0x00BD, 0x00BE, 0x00BF,
-    0x00C0, 0x00C1, 0x00C2, 0x00C3, 0x00C4, 0x00C5, 0x00C6, 0x00C7,
-    0x00C8, 0x00C9, 0x00CA, 0x00CB, 0x00CC, 0x00CD, 0x00CE, 0x00CF,
-    0x00D0, 0x00D1, 0x00D2, 0x00D3, 0x00D4, 0x00D5, 0x00D6, 0x00D7,
-    0x00D8, 0x00D9, 0x00DA, 0x00DB, 0x00DC, 0x00DD, 0x00DE, 0x00DF,
-    0x00E0, 0x00E1, 0x00E2, 0x00E3, 0x00E4, 0x00E5, 0x00E6, 0x00E7,
-    0x00E8, 0x00E9, 0x00EA, 0x00EB, 0x00EC, 0x00ED, 0x00EE, 0x00EF,
-    0x00F0, 0x00F1, 0x00F2, 0x00F3, 0x00F4, 0x00F5, 0x00F6, 0x00F7,
-    0x00F8, 0x00F9, 0x00FA, 0x00FB, 0x00FC, 0x00FD, 0x00FE, 0x00FF,
-};
-static const char16_t Windows1250[128] = {
-    0x20AC, 0xFFFD, 0x201A, 0xFFFD, 0x201E, 0x2026, 0x2020, 0x2021,
-    0xFFFD, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
-    0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0xFFFD, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A,
-    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7,
-    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,
-    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7,
-    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C,
-    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,
-    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,
-    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,
-    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,
-    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,
-    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,
-    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
-    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
-};
-static const char16_t Iso8859_15[128] = {
-    0x0080, 0x0081, 0x0082, 0x0083, 0x0084, 0x0085, 0x0086, 0x0087,
-    0x0088, 0x0089, 0x008A, 0x008B, 0x008C, 0x008D, 0x008E, 0x008F,
-    0x0090, 0x0091, 0x0092, 0x0093, 0x0094, 0x0095, 0x0096, 0x0097,
-    0x0098, 0x0099, 0x009A, 0x009B, 0x009C, 0x009D, 0x009E, 0x009F,
-    0x00A0, 0x00A1, 0x00A2, 0x00A3, 0x20AC, 0x00A5, 0x0160, 0x00A7,
-    0x0161, 0x00A9, 0x00AA, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x00AF,
-    0x00B0, 0x00B1, 0x00B2, 0x00B3, 0x017D, 0x00B5, 0x00B6, 0x00B7,
-    0x017E, 0x00B9, 0x00BA, 0x00BB, 0x0152, 0x0153, 0x0178, 0x00BF,
-    0x00C0, 0x00C1, 0x00C2, 0x00C3, 0x00C4, 0x00C5, 0x00C6, 0x00C7,
-    0x00C8, 0x00C9, 0x00CA, 0x00CB, 0x00CC, 0x00CD, 0x00CE, 0x00CF,
-    0x00D0, 0x00D1, 0x00D2, 0x00D3, 0x00D4, 0x00D5, 0x00D6, 0x00D7,
-    0x00D8, 0x00D9, 0x00DA, 0x00DB, 0x00DC, 0x00DD, 0x00DE, 0x00DF,
-    0x00E0, 0x00E1, 0x00E2, 0x00E3, 0x00E4, 0x00E5, 0x00E6, 0x00E7,
-    0x00E8, 0x00E9, 0x00EA, 0x00EB, 0x00EC, 0x00ED, 0x00EE, 0x00EF,
-    0x00F0, 0x00F1, 0x00F2, 0x00F3, 0x00F4, 0x00F5, 0x00F6, 0x00F7,
-    0x00F8, 0x00F9, 0x00FA, 0x00FB, 0x00FC, 0x00FD, 0x00FE, 0x00FF,
-};
-static const char16_t Iso8859_2[128] = {
-    0x0080, 0x0081, 0x0082, 0x0083, 0x0084, 0x0085, 0x0086, 0x0087,
-    0x0088, 0x0089, 0x008A, 0x008B, 0x008C, 0x008D, 0x008E, 0x008F,
-    0x0090, 0x0091, 0x0092, 0x0093, 0x0094, 0x0095, 0x0096, 0x0097,
-    0x0098, 0x0099, 0x009A, 0x009B, 0x009C, 0x009D, 0x009E, 0x009F,
-    0x00A0, 0x0104, 0x02D8, 0x0141, 0x00A4, 0x013D, 0x015A, 0x00A7,
-    0x00A8, 0x0160, 0x015E, 0x0164, 0x0179, 0x00AD, 0x017D, 0x017B,
-    0x00B0, 0x0105, 0x02DB, 0x0142, 0x00B4, 0x013E, 0x015B, 0x02C7,
-    0x00B8, 0x0161, 0x015F, 0x0165, 0x017A, 0x02DD, 0x017E, 0x017C,
-    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,
-    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,
-    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,
-    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,
-    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,
-    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,
-    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
-    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
-};
-// clang-format on
+#include <iconv.h>
 
 static int ValorHex(char c)
 {
@@ -112,55 +40,6 @@ std::string DecodificarQP(const std::string& s)
     return r;
 }
 
-// Code points above U+10FFFF, surrogates and overlong forms are malformed too.
-static bool Utf8Valido(const std::string& s, std::size_t* i, char32_t* u)
-{
-    std::size_t antes = *i;
-    if (!Utf8Siguiente(s.data(), s.size(), i, u))
-        return false;
-    std::size_t largo = *i - antes;
-    bool corto = (largo == 2 && *u < 0x80) || (largo == 3 && *u < 0x800) || (largo == 4 && *u < 0x10000);
-    return !corto && *u <= 0x10FFFF && (*u < 0xD800 || *u > 0xDFFF);
-}
-
-static bool EsUtf8(const std::string& s)
-{
-    std::size_t i = 0;
-    char32_t u = 0;
-    while (i < s.size())
-        if (!Utf8Valido(s, &i, &u))
-            return false;
-    return true;
-}
-
-static std::string Utf8Saneado(const std::string& s)
-{
-    std::string r;
-    std::size_t i = 0;
-    while (i < s.size()) {
-        char32_t u = 0;
-        std::size_t antes = i;
-        if (Utf8Valido(s, &i, &u)) {
-            r.append(s, antes, i - antes);
-        } else {
-            AgregarUtf8(&r, 0xFFFD);
-            i = antes + 1;
-        }
-    }
-    return r;
-}
-
-// The upper half of a single-byte set; nullptr for ISO-8859-1.
-static std::string DeUnByte(const std::string& s, const char16_t* alto)
-{
-    std::string r;
-    for (char c : s) {
-        unsigned char b = static_cast<unsigned char>(c);
-        AgregarUtf8(&r, b < 0x80 || alto == nullptr ? char32_t(b) : char32_t(alto[b - 0x80]));
-    }
-    return r;
-}
-
 bool IgualSinCaso(const std::string& a, const char* b)
 {
     std::size_t i = 0;
@@ -173,26 +52,70 @@ bool IgualSinCaso(const std::string& a, const char* b)
     return i == a.size() && b[i] == '\0';
 }
 
-// Names of the single-byte sets, one row each, with the table of their upper half.
-// clang-format off
-static const struct {
-    const char* nombre;
-    const char16_t* alto;
-} JuegosDeUnByte[] = {
-    {"ISO-8859-1", nullptr},       {"ISO8859-1", nullptr},         {"LATIN1", nullptr},
-    {"WINDOWS-1252", Windows1252}, {"CP1252", Windows1252},
-    {"WINDOWS-1250", Windows1250}, {"CP1250", Windows1250},
-    {"ISO-8859-15", Iso8859_15},   {"ISO8859-15", Iso8859_15},     {"LATIN9", Iso8859_15},
-    {"ISO-8859-2", Iso8859_2},     {"ISO8859-2", Iso8859_2},       {"LATIN2", Iso8859_2},
-};
-// clang-format on
-
-std::string AUtf8(const std::string& s, const std::string& juego)
+// A name as iconv may take it: letters, digits and the marks of the names of
+// character sets, and no "/" or ",", after which glibc reads requests for
+// transliteration or error handling, not a set.
+static bool NombreDeJuego(const std::string& juego)
 {
-    if (IgualSinCaso(juego, "UTF-8") || IgualSinCaso(juego, "UTF8") || IgualSinCaso(juego, "US-ASCII"))
-        return Utf8Saneado(s);
-    for (const auto& j : JuegosDeUnByte)
-        if (IgualSinCaso(juego, j.nombre))
-            return DeUnByte(s, j.alto);
-    return EsUtf8(s) ? s : DeUnByte(s, Windows1252);
+    if (juego.empty() || juego.size() > 40)
+        return false;
+    for (char c : juego)
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_'
+              || c == '.' || c == ':' || c == '+' || c == '(' || c == ')'))
+            return false;
+    return true;
+}
+
+// s from `juego` to UTF-8 through iconv into *r; *fallas counts the sequences
+// that became U+FFFD. False when iconv does not know the set.
+static bool Convertir(const std::string& s, const char* juego, std::string* r, int* fallas)
+{
+    iconv_t cd = iconv_open("UTF-8", juego);
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return false;
+    r->clear();
+    *fallas = 0;
+    char* entrada = const_cast<char*>(s.data());
+    std::size_t quedan = s.size();
+    char bloque[1024];
+    while (quedan > 0) {
+        char* salida = bloque;
+        std::size_t libre = sizeof bloque;
+        std::size_t n = iconv(cd, &entrada, &quedan, &salida, &libre);
+        int error = errno;
+        r->append(bloque, static_cast<std::size_t>(salida - bloque));
+        if (n != static_cast<std::size_t>(-1) || (error == E2BIG && salida != bloque))
+            continue;
+        // A sequence the set does not allow is passed over a byte at a time;
+        // one cut off by the end ends the text.
+        AgregarUtf8(r, 0xFFFD);
+        (*fallas)++;
+        if (error == EINVAL)
+            break;
+        entrada++;
+        quedan--;
+    }
+    // What takes a stateful set (ISO-2022-JP) back to its initial state.
+    char* salida = bloque;
+    std::size_t libre = sizeof bloque;
+    iconv(cd, nullptr, nullptr, &salida, &libre);
+    r->append(bloque, static_cast<std::size_t>(salida - bloque));
+    iconv_close(cd);
+    return true;
+}
+
+bool AUtf8(const std::string& s, const std::string& juego, std::string* utf8)
+{
+    int fallas = 0;
+    if (juego.empty()) {
+        if (!Convertir(s, "UTF-8", utf8, &fallas) || fallas > 0)
+            Convertir(s, "WINDOWS-1252", utf8, &fallas);
+        return true;
+    }
+    if (NombreDeJuego(juego) && Convertir(s, juego.c_str(), utf8, &fallas))
+        return true;
+    utf8->clear();
+    for (char c : s)
+        *utf8 += c >= 0x20 && c < 0x7F ? c : '?';
+    return false;
 }

@@ -16,36 +16,41 @@ const char FnSinNombre[] = "(sin nombre)";
 namespace {
 
 // The value of a text property as UTF-8, split at every unescaped
-// `separador` (none when it is '\0') and with its escapes undone.
-std::vector<std::string> Componentes(const tPropiedad& p, bool v21, char separador, char lista)
+// `separador` (none when it is '\0') and with its escapes undone. The
+// character set is read before any of that, since a byte of a multibyte
+// character may look like a "\\" or a ";"; a quoted-printable value is ASCII,
+// its separators and escapes written as they are and the text of each part
+// encoded, as phones write it. *desconocido is set to the set's name when
+// iconv does not know it.
+std::vector<std::string> Componentes(const tPropiedad& p, bool v21, char separador, char lista,
+                                     std::string* desconocido)
 {
     const std::string* juego = Parametro(p, "CHARSET");
     bool qp = EsQuotedPrintable(p);
-    std::vector<std::string> partes(1);
-    std::string* actual = &partes.back();
-    auto cerrar = [&](bool nuevo) {
-        std::string bytes = qp ? DecodificarQP(*actual) : *actual;
-        *actual = AUtf8(bytes, juego != nullptr ? *juego : "");
-        if (nuevo) {
-            partes.emplace_back();
-            actual = &partes.back();
-        }
+    auto leer = [&](const std::string& bytes) {
+        std::string texto;
+        if (!AUtf8(bytes, juego != nullptr ? *juego : "", &texto) && desconocido->empty())
+            *desconocido = *juego;
+        return texto;
     };
-    const std::string& v = p.valor;
+    std::string v = qp ? p.valor : leer(p.valor);
+    std::vector<std::string> partes(1);
     for (std::size_t i = 0; i < v.size(); i++) {
         char c = v[i];
         if (c == '\\' && i + 1 < v.size() && (!v21 || v[i + 1] == ';')) {
             char s = v[++i];
-            *actual += s == 'n' || s == 'N' ? '\n' : s;
+            partes.back() += s == 'n' || s == 'N' ? '\n' : s;
         } else if (separador != '\0' && c == separador) {
-            cerrar(true);
+            partes.emplace_back();
         } else if (lista != '\0' && !v21 && c == lista) {
-            *actual += ' ';
+            partes.back() += ' ';
         } else {
-            *actual += c;
+            partes.back() += c;
         }
     }
-    cerrar(false);
+    if (qp)
+        for (std::string& parte : partes)
+            parte = leer(DecodificarQP(parte));
     return partes;
 }
 
@@ -53,7 +58,8 @@ std::vector<std::string> Componentes(const tPropiedad& p, bool v21, char separad
 
 tContacto LeerContacto(const tTarjeta& t)
 {
-    tContacto c{t.linea, "", "", 0, nullptr, ""};
+    tContacto c{t.linea, "", "", 0, nullptr, "", ""};
+    std::string fechaDesconocida;   // a date is read from its ASCII digits whatever the set
     bool v21 = t.version == "2.1";
     const tPropiedad* n = nullptr;
     const tPropiedad* fn = nullptr;
@@ -66,19 +72,20 @@ tContacto LeerContacto(const tTarjeta& t)
             c.bday = &p;
     }
     if (n != nullptr) {
-        std::vector<std::string> partes = Componentes(*n, v21, ';', ',');
+        std::vector<std::string> partes = Componentes(*n, v21, ';', ',', &c.juegoDesconocido);
         partes.resize(3);
         c.apellidos = partes[0];
         c.nombres = UnirConBlanco(partes[1], partes[2]);
         c.lineaNombre = n->linea;
     }
     if (c.nombres.empty() && c.apellidos.empty() && fn != nullptr) {
-        c.nombres = Componentes(*fn, v21, '\0', '\0')[0];
+        c.juegoDesconocido.clear();   // nothing of N is taken
+        c.nombres = Componentes(*fn, v21, '\0', '\0', &c.juegoDesconocido)[0];
         if (c.nombres == FnSinNombre)
             c.nombres.clear();
         c.lineaNombre = fn->linea;
     }
     if (c.bday != nullptr)
-        c.fecha = Componentes(*c.bday, v21, '\0', '\0')[0];
+        c.fecha = Componentes(*c.bday, v21, '\0', '\0', &fechaDesconocida)[0];
     return c;
 }

@@ -13,6 +13,7 @@ struct tContacto {
     int lineaNombre;          // of the N or FN taken; 0 when the card has neither
     const tPropiedad* bday;   // the first BDAY, nullptr when there is none
     std::string fecha;        // its value, decoded
+    std::string juegoDesconocido;   // a CHARSET= of the names that iconv does not know, "" when none
 };
 
 // What FN says of a person with no names, since a card must have one to show;

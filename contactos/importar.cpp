@@ -94,6 +94,12 @@ tImportacion ImportarContactos(const std::string& vcard)
             continue;
         }
 
+        if (!c.juegoDesconocido.empty()) {
+            r.omitidos.push_back(
+                {OMITIDO_JUEGO_DESCONOCIDO, c.lineaNombre, nombre, "CHARSET=" + Mostrable(c.juegoDesconocido, 40)});
+            continue;
+        }
+
         tFicha f{};
         bool nomCambiado = false, nomCortado = false, apeCambiado = false, apeCortado = false;
         NombreA850(c.nombres, f.Nom, &nomCambiado, &nomCortado);

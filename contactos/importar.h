@@ -7,19 +7,20 @@
 #include <vector>
 
 enum tMotivo {
-    OMITIDO_SIN_FECHA,        // no BDAY
-    OMITIDO_SIN_ANIO,         // a birthday without its year
-    OMITIDO_FECHA_INVALIDA,   // not a date, or refused as the edit dialog refuses one
-    OMITIDO_REPETIDO,         // a record of the same names and date was there, matched by no earlier card
-    OMITIDO_SIN_LUGAR,        // the table holds MAXFICHAS records
+    OMITIDO_SIN_FECHA,           // no BDAY
+    OMITIDO_SIN_ANIO,            // a birthday without its year
+    OMITIDO_FECHA_INVALIDA,      // not a date, or refused as the edit dialog refuses one
+    OMITIDO_JUEGO_DESCONOCIDO,   // the names are in a character set that iconv does not know
+    OMITIDO_REPETIDO,            // a record of the same names and date was there, matched by no earlier card
+    OMITIDO_SIN_LUGAR,           // the table holds MAXFICHAS records
     CANTIDAD_MOTIVOS
 };
 
 struct tOmitido {
     tMotivo motivo;
-    int linea;            // of the BDAY for a date's fault, else of the card
+    int linea;            // of the BDAY for a date's fault, of the N or FN for a character set's, else of the card
     std::string nombre;   // as the card gives it, UTF-8
-    std::string fecha;    // the BDAY as written, or the date as the program writes it
+    std::string fecha;    // the BDAY as written, the date as the program writes it, or the CHARSET=
 };
 
 struct tCambioNombre {

@@ -9,6 +9,7 @@ static const char* const Motivos[CANTIDAD_MOTIVOS] = {
     "Sin fecha de nacimiento",
     "Fecha de nacimiento sin año",
     "Fecha de nacimiento no válida o futura",
+    "Juego de caracteres desconocido",
     "Ya están en el archivo (mismos nombres y fecha)",
     "No caben: el archivo ya tiene 452 fichas",
 };

@@ -16,17 +16,35 @@ TEST(Codificacion, JuegosDeCaracteresYQuotedPrintable)
          "scar \x80",
          "windows-1252", "Œscar €"},
         {"\xA3ukasz", "ISO-8859-2", "Łukasz"},
-        {"\xA3ukasz", "windows-1250", "Łukasz"},
+        {"\xA3\xF3\x64\x9F", "windows-1250", "Łódź"},
         {"\xA4", "ISO-8859-15", "€"},
+        {"\xC1\xE8\xDE\xED\xE1", "ISO-8859-7", "Αθήνα"},
+        {"\xF0\xD5\xDB\xCB\xC9\xCE", "KOI8-R", "Пушкин"},
+        // A second byte 0x5C, which is "\\" in ASCII, is part of its character.
+        {"\x8E\x52\x93\x63\x20\x95\x5C\x83\x5C", "SHIFT_JIS", "山田 表ソ"},
+        {"\x1B\x24\x42\x3B\x33\x45\x44\x1B\x28\x42", "ISO-2022-JP", "山田"},
+        {"\xB3\x5C\xA4\xFD", "Big5", "許王"},
+        {"\xD5\xC5\xCE\xB0", "GB18030", "张伟"},
         {"José", "UTF-8", "José"},
         {"Jos\xE9", "utf-8", "Jos\xEF\xBF\xBD"},             // malformed UTF-8 becomes U+FFFD
         {"\xC0\xAF", "UTF-8", "\xEF\xBF\xBD\xEF\xBF\xBD"},   // so does an overlong form
+        {"a\x95", "SHIFT_JIS", "a\xEF\xBF\xBD"},             // and a character cut off
         {"José", "", "José"},                                // no set named: UTF-8 when it is
         {"Jos\xE9", "", "José"},                             // and Windows-1252 when it is not
-        {"Jos\xE9", "KOI8-R", "José"},                       // a set not known here: the same
     };
-    for (const auto& c : casos)
-        EXPECT_EQ(c.utf8, AUtf8(c.bytes, c.juego)) << c.juego << " " << c.bytes;
+    for (const auto& c : casos) {
+        std::string utf8;
+        EXPECT_TRUE(AUtf8(c.bytes, c.juego, &utf8)) << c.juego;
+        EXPECT_EQ(c.utf8, utf8) << c.juego << " " << c.bytes;
+    }
+
+    // A set that iconv does not know, or a name that is no set's, is never
+    // guessed: what is not ASCII is shown as "?".
+    for (const char* juego : {"X-KLINGON", "UTF-8//TRANSLIT", "ISO-8859-1,UTF-8", "../../tmp/x"}) {
+        std::string utf8;
+        EXPECT_FALSE(AUtf8("Jos\xE9\x01", juego, &utf8)) << juego;
+        EXPECT_EQ("Jos??", utf8) << juego;
+    }
 
     const struct {
         const char* qp;

@@ -250,6 +250,34 @@ TEST_F(Importacion, UnaPersonaRepetidaSeOmiteTantasVecesComoEstaEnElArchivo)
     }
 }
 
+TEST_F(Importacion, CadaJuegoDeCaracteresComoLoGuardaLaPagina850)
+{
+    CargarTabla({});
+    // clang-format off
+    tImportacion r = ImportarContactos(Archivo({
+        // Shift-JIS whose 0x5C second byte stands before the ";" of N
+        "BEGIN:VCARD", "VERSION:2.1", "N;CHARSET=SHIFT_JIS:\x95\x5C;\x8E\x52\x93\x63", "BDAY:19800101", "END:VCARD",
+        "BEGIN:VCARD", "VERSION:2.1", "N;CHARSET=KOI8-R:\xF0\xD5\xDB\xCB\xC9\xCE;Ana", "BDAY:19800102", "END:VCARD",
+        "BEGIN:VCARD", "VERSION:2.1", "N;CHARSET=WINDOWS-1250:\xA3\xF3\x64\x9F;J\xF3zef", "BDAY:19800103", "END:VCARD",
+        "BEGIN:VCARD", "VERSION:2.1", "N;CHARSET=X-KLINGON:S\xF8r;Ana", "BDAY:19800104", "END:VCARD",   // line 16
+        "BEGIN:VCARD", "VERSION:3.0", "FN;CHARSET=X-KLINGON:no se usa", "N:Sur;Eva;;;", "BDAY:19800105", "END:VCARD",
+    }));
+    // clang-format on
+    EXPECT_EQ(std::vector<std::string>(
+                  {"??|?|01/01/1980", "Ana|??????|02/01/1980", "Józef|Lódz|03/01/1980", "Eva|Sur|05/01/1980"}),
+              Tabla());
+    EXPECT_EQ("Tarjetas leídas: 5\n"
+              "Añadidas: 4\n"
+              "Omitidas: 1\n"
+              "  Juego de caracteres desconocido: 1\n"
+              "    línea 18: Ana S?r (CHARSET=X-KLINGON)\n"
+              "Nombres cambiados para guardarlos: 3\n"
+              "  línea 3: «山田 表» se guardó como «?? ?»\n"
+              "  línea 8: «Ana Пушкин» se guardó como «Ana ??????»\n"
+              "  línea 13: «Józef Łódź» se guardó como «Józef Lódz»\n",
+              TextoResumen(r));
+}
+
 TEST_F(Importacion, UnArchivoSinTarjetasLoDice)
 {
     CargarTabla({Persona("Luis", "Norte", 5, 5, 1985)});
