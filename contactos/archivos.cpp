@@ -87,3 +87,43 @@ std::string RutaDatosHost()
             *p = '/';
     return Utf8DeCampo(completo, sizeof completo);
 }
+
+long BytesSueltosDatos()
+{
+    char archivo[sizeof NombArch + sizeof Extension] = "";
+    AgregarParte(archivo, sizeof archivo, NombArch, sizeof NombArch);
+    AgregarParte(archivo, sizeof archivo, Extension, sizeof Extension);
+    OsArchivo* a = EntrarDirectorioDatos() ? OsAbrirLectura(archivo) : nullptr;
+    if (a == nullptr)
+        return 0;
+    long largo = OsLongitud(a);
+    OsCerrar(a);
+    return largo > 0 ? largo % static_cast<long>(sizeof(tFicha)) : 0;
+}
+
+std::string ParteDemasiadoLarga(const char* absoluta)
+{
+    // Taken apart as the location fields are filled: the directory up to the
+    // last "\", the extension from the last "." after it.
+    std::string s = absoluta;
+    std::size_t barra = s.rfind('\\');
+    if (s.size() < 2 || barra == std::string::npos || barra < 2)
+        return "";
+    std::size_t punto = s.find('.', barra);
+    for (std::size_t i = punto; i != std::string::npos; i = s.find('.', i + 1))
+        punto = i;
+    if (punto == std::string::npos)
+        punto = s.size();
+    // The length of a part against the most its field holds.
+    auto exceso = [](std::size_t largo, std::size_t maximo, const char* parte, const char* unidad) {
+        return largo <= maximo ? std::string()
+                               : std::string(parte) + " admite " + std::to_string(maximo) + unidad
+                                     + " como máximo, y tiene " + std::to_string(largo);
+    };
+    std::string r = exceso(punto - barra - 1, sizeof NombArch - 1, "sin la extensión", " caracteres");
+    if (r.empty() && punto < s.size())
+        r = exceso(s.size() - punto - 1, sizeof Extension - 2, "su extensión", " caracteres después del punto");
+    if (r.empty())
+        r = exceso(barra - 2, sizeof Path - 1, "su directorio", " caracteres");
+    return r;
+}

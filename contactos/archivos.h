@@ -30,3 +30,10 @@ bool EscribirArchivoEntero(const tRutaArchivo& r, const std::string& texto);
 // The data file named by Drive, Path, NombArch and Extension, as the host
 // names it ("/home/ana/Festin.AGD"), for messages.
 std::string RutaDatosHost();
+// The bytes after the data file's last whole record: a record cut short,
+// which a load leaves uncounted. 0 when there are none or the file cannot be read.
+long BytesSueltosDatos();
+// What of an absolute drive form is too long for the data file's location
+// fields, and its limit, for a message ("su directorio admite 79 caracteres
+// como máximo, y tiene 81"); "" when every part fits.
+std::string ParteDemasiadoLarga(const char* absoluta);

@@ -115,8 +115,11 @@ bool FijarArchivoDatos(const tOrden& o, const char* datosAbsoluto)
         return false;
     }
     if (o.datos != nullptr && !DeterminarDrvPath(datosAbsoluto)) {
+        std::string largo = ParteDemasiadoLarga(datosAbsoluto);
         ErrorDeArchivo("el nombre del archivo de datos " + Comillas(o.datos)
-                       + " o el de su directorio es demasiado largo o contiene caracteres que no se pueden usar.");
+                       + (largo.empty() ? " o el de su directorio es demasiado largo o contiene caracteres que no se "
+                                          "pueden usar."
+                                        : " es demasiado largo: " + largo + "."));
         return false;
     }
     return true;
@@ -175,6 +178,13 @@ int Importar(const tOrden& o, const tRutaArchivo& vcf, const char* datosAbsoluto
     if (demasiadas)
         return ErrorDeArchivo("el archivo de datos " + Comillas(datos.c_str())
                               + " tiene más de 452 fichas; no se importa nada para no perder las demás.");
+    // A save writes whole records only, so the bytes of one cut short would go.
+    if (long sueltos = BytesSueltosDatos(); sueltos > 0)
+        return ErrorDeArchivo("el archivo de datos " + Comillas(datos.c_str()) + " termina con "
+                              + std::to_string(sueltos)
+                              + " bytes que no forman una ficha entera (una ficha ocupa 72): ¿está cortado? No se "
+                                "importa nada para no perderlos; Zevizovozi no los cuenta y los quita la próxima vez "
+                                "que guarda el archivo. No se cambió nada.");
 
     int antes = Regs + 1;
     tImportacion r = ImportarContactos(texto);
@@ -215,6 +225,10 @@ int Exportar(const tOrden& o, const tRutaArchivo& salida, const char* datosAbsol
                     "guardado.\n");
     if (demasiadas)
         std::printf("Aviso: el archivo de datos tiene más de 452 fichas; se exportan las primeras 452.\n");
+    if (long sueltos = BytesSueltosDatos(); sueltos > 0)
+        std::printf("Aviso: el archivo de datos termina con %ld bytes que no forman una ficha entera; no se "
+                    "exportan.\n",
+                    sueltos);
 
     tExportacion r = calendario ? ExportarCalendario() : ExportarTarjetas();
     if (!EscribirArchivoEntero(salida, r.texto))

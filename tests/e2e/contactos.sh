@@ -4,8 +4,8 @@
 # import into the program's default data file that the program then shows in
 # its day report, a second import that adds nothing, the refusal while the
 # program has unsaved changes, exports to .ics and .vcf named relative to the
-# working directory, the vCard round trip to the same bytes, and the files
-# that cannot be read or written.
+# working directory, the vCard round trip to the same bytes, the files that
+# cannot be read or written, a data file cut short and names too long.
 source "$(dirname "$0")/lib/comun.bash"
 preparar "${1:-}"
 
@@ -151,5 +151,33 @@ head -c $((453 * 72)) /dev/zero >"$DIR/grande.agd"
 contactos "$DIR" importar casa/nueva.vcf --datos grande.agd
 termina "more than 452 records" 1
 cmp -s "$DIR/grande.agd" <(head -c $((453 * 72)) /dev/zero) || falla "the import cut a data file of 453 records"
+
+# A last record cut short: its bytes are not thrown away by an import.
+head -c 100 "$DATOS" >"$DIR/cortado.agd"
+cp "$DIR/cortado.agd" "$DIR/cortado.antes"
+for prueba in "" --prueba; do
+  contactos "$DIR" importar casa/nueva.vcf --datos cortado.agd $prueba
+  termina "a cut data file $prueba" 1 "festin-contactos: el archivo de datos «$DIR/cortado.agd» termina con 28 bytes \
+que no forman una ficha entera (una ficha ocupa 72): ¿está cortado? No se importa nada para no perderlos; \
+Zevizovozi no los cuenta y los quita la próxima vez que guarda el archivo. No se cambió nada."
+  cmp -s "$DIR/cortado.agd" "$DIR/cortado.antes" || falla "an import $prueba changed a data file cut short"
+done
+contactos "$DIR" exportar cortado.vcf --datos cortado.agd
+termina "export of a cut data file" 0 \
+  "Aviso: el archivo de datos termina con 28 bytes que no forman una ficha entera; no se exportan." \
+  "Se exportó 1 ficha de «$DIR/cortado.agd» a «cortado.vcf»."
+
+# Names that do not fit the data file's fields say which limit they pass.
+largo=$(printf 'n%.0s' $(seq 33))
+contactos "$DIR" importar casa/nueva.vcf --datos "$largo.agd"
+termina "a name of 33 characters" 1 "festin-contactos: el nombre del archivo de datos «$largo.agd» es demasiado \
+largo: sin la extensión admite 32 caracteres como máximo, y tiene 33."
+contactos "$DIR" importar casa/nueva.vcf --datos "datos.agenda"
+termina "an extension of 6 characters" 1 "festin-contactos: el nombre del archivo de datos «datos.agenda» es \
+demasiado largo: su extensión admite 3 caracteres después del punto como máximo, y tiene 6."
+contactos "$DIR" importar casa/nueva.vcf --datos "/$(printf 'd%.0s' $(seq 80))/x.agd"
+termina "a directory of 81 characters" 1 "festin-contactos: el nombre del archivo de datos \
+«/$(printf 'd%.0s' $(seq 80))/x.agd» es demasiado largo: su directorio admite 79 caracteres como máximo, y tiene 81."
+[ ! -e "$DIR/$largo.agd" ] && [ ! -e "$DIR/datos.agenda" ] || falla "a refused name was written"
 
 echo "contactos: OK"
