@@ -35,6 +35,11 @@ char Extension[5];
 char DriveTemporal[3];
 char PathTemporal[80];
 
+// ---------------------------------------------------------- editors' locks
+OsBloqueo* BloqueoDatos;
+OsBloqueo* BloqueoCopia;
+char SoloLectura;
+
 // ------------------------------------------------------------ report window
 HWND hwndFestinDlg;
 int FestinParam;
@@ -94,6 +99,11 @@ void ReiniciarGlobales()
     std::strcpy(Extension, EXTENSION_DATOS);
     Anular(DriveTemporal);
     Anular(PathTemporal);
+
+    OsSoltarBloqueo(BloqueoDatos);
+    OsSoltarBloqueo(BloqueoCopia);
+    BloqueoDatos = BloqueoCopia = nullptr;
+    SoloLectura = 0;
 
     hwndFestinDlg = hwndProxDlg = NULLHANDLE;
     FestinParam = 0;

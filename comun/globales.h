@@ -57,6 +57,13 @@ extern char Extension[5];
 extern char DriveTemporal[3];   // the program's own directory, home of the temporary copy
 extern char PathTemporal[80];
 
+// ---------------------------------------------------------- editors' locks
+// One editor per data file, and the temporary copy written by one run at a
+// time: locks the host lets go of when the process ends (store/bloqueo.h).
+extern OsBloqueo* BloqueoDatos;   // the data file's, while the main window may change it
+extern OsBloqueo* BloqueoCopia;   // the temporary copy's, while this run owns the copy
+extern char SoloLectura;          // 1 while the main window shows a file another editor holds
+
 // ------------------------------------------------------------ report window
 extern HWND hwndFestinDlg;
 extern int FestinParam;            // the report kind: IDM_FESTIN_DIA .. IDM_FESTIN_PROX
@@ -93,5 +100,5 @@ extern void (*MostrarFichaCargada)();
 // True when the table has no name of its own.
 bool EsAnonimo();
 
-// Every global above to its value at load.
+// Every global above to its value at load; locks held are let go of.
 void ReiniciarGlobales();

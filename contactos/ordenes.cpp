@@ -2,6 +2,8 @@
 // before the program's directory is entered; then the data file is the
 // program's default one ("Festin.AGD" in the program's directory) or the one
 // --datos names, loaded and saved by the record store as the program does.
+// An import holds the data file's lock, as the program's main window does,
+// from before it loads the file until after it saves it.
 #include "contactos/ordenes.h"
 
 #include "comun/globales.h"
@@ -10,7 +12,9 @@
 #include "contactos/importar.h"
 #include "contactos/resumen.h"
 #include "platform/os/os.h"
+#include "store/bloqueo.h"
 #include "store/ficha.h"
+#include "store/mismoarchivo.h"
 #include "store/nombres.h"
 #include "store/temporal.h"
 
@@ -157,6 +161,35 @@ bool LeerContactos(const char* host, const tRutaArchivo& r, std::string* texto)
     return false;
 }
 
+// True when the file named by r is the data file or the temporary copy, by
+// what the names lead to: links and other spellings are seen through.
+bool EsDatosOCopia(const tRutaArchivo& r, bool* copia)
+{
+    OsIdentidad archivo, otro;
+    *copia = false;
+    if (!EntrarDirectorio("C:", r.directorio) || !OsIdentificar(r.nombre, &archivo))
+        return false;
+    if (IdentidadArchivoDatos(&otro) && OsMismaIdentidad(&archivo, &otro))
+        return true;
+    *copia = IdentidadCopia(&otro) && OsMismaIdentidad(&archivo, &otro);
+    return *copia;
+}
+
+// The file read or written besides the data file must be another file, and
+// so must the data file an import writes and the temporary copy; "" when they
+// are, else what is wrong.
+std::string ProblemaDeArchivos(const tOrden& o, const tRutaArchivo& r)
+{
+    bool copia = false;
+    if (EsDatosOCopia(r, &copia))
+        return copia ? std::string(o.importar ? "el archivo de contactos" : "el archivo de salida")
+                           + " no puede ser la copia Festin.TMP del programa."
+                     : "el archivo de datos no puede ser también el de contactos o el de salida.";
+    if (o.importar && DatosSonLaCopia())
+        return "el archivo de datos no puede ser la copia Festin.TMP del programa.";
+    return "";
+}
+
 const char MensajeCopia[]
     = "Zevizovozi tiene modificaciones sin guardar: existe la copia Festin.TMP en el directorio del "
       "programa.\nGuárdelas o descártelas en el programa y vuelva a intentarlo. No se cambió nada.";
@@ -165,8 +198,16 @@ int Importar(const tOrden& o, const tRutaArchivo& vcf, const char* datosAbsoluto
 {
     if (!FijarArchivoDatos(o, datosAbsoluto))
         return SALIDA_ARCHIVO;
+    std::string problema = ProblemaDeArchivos(o, vcf);
+    if (!problema.empty())
+        return ErrorDeUso(problema);
     if (HayTemp())
         return ErrorDeArchivo(MensajeCopia);
+    // The program's main window edits the file alone, and so does an import.
+    if (!o.prueba && !BloquearArchivoDatos())
+        return ErrorDeArchivo("el archivo de datos " + Comillas(RutaDatosHost().c_str())
+                              + " está abierto en Zevizovozi. Ciérrelo allí y vuelva a intentarlo. No se "
+                                "cambió nada.");
     std::string texto;
     if (!LeerContactos(o.archivo, vcf, &texto))
         return SALIDA_ARCHIVO;
@@ -216,6 +257,9 @@ int Exportar(const tOrden& o, const tRutaArchivo& salida, const char* datosAbsol
     bool calendario = TerminaEn(o.archivo, ".ics");
     if (!FijarArchivoDatos(o, datosAbsoluto))
         return SALIDA_ARCHIVO;
+    std::string problema = ProblemaDeArchivos(o, salida);
+    if (!problema.empty())
+        return ErrorDeUso(problema);
     bool nuevo = false, demasiadas = false;
     if (!CargarDatos(false, &nuevo, &demasiadas))
         return SALIDA_ARCHIVO;
@@ -277,8 +321,7 @@ int ContactosMain(int argc, char* argv[])
     if (o.datos != nullptr && !RutaAbsoluta(o.datos, datos, sizeof datos))
         return ErrorDeArchivo("el nombre del archivo de datos " + Comillas(o.datos)
                               + " es demasiado largo o contiene caracteres que no se pueden usar.");
-    // One would be written over with the other's contents.
-    if (std::strcmp(archivo, datos) == 0)
-        return ErrorDeUso("el archivo de datos no puede ser también el de contactos o el de salida.");
-    return o.importar ? Importar(o, ruta, datos) : Exportar(o, ruta, datos);
+    int estado = o.importar ? Importar(o, ruta, datos) : Exportar(o, ruta, datos);
+    SoltarBloqueos();
+    return estado;
 }

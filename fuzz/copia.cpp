@@ -1,7 +1,8 @@
 // The start-up check of the temporary copy on any bytes, answered with Yes and
 // then with No. A copy of a table's length is offered: Yes takes its records
 // (as many as the table holds) and its name fields as texts that end inside
-// them, No keeps the data file's table; either way the copy is gone. A copy of
+// them, and the copy stays until they are saved; No keeps the data file's
+// table and deletes the copy. A copy of
 // any other length is never offered: it is set aside byte for byte and the
 // data file's table stays.
 #include "fuzz/fuzz.h"
@@ -54,10 +55,13 @@ static void Revisar(const std::uint8_t* datos, std::size_t n, ULONG respuesta)
 
     Comprobar(!texto.empty(), "the check shows a box");
     const bool entera = n >= 38 && (n - 38) % sizeof(tFicha) == 0;
-    Comprobar(!ExisteArchivo("Festin.TMP"), "the copy is gone after the check");
+    const bool tomada = entera && respuesta == MBID_YES;
+    Comprobar(tomada ? LeerArchivo("Festin.TMP") == std::string(reinterpret_cast<const char*>(datos), n)
+                     : !ExisteArchivo("Festin.TMP"),
+              "the copy stays, whole, after Yes until the records are saved, and goes after No");
     Comprobar(Terminado(NombArch, sizeof NombArch) && Terminado(Extension, sizeof Extension),
               "the name fields end inside them");
-    if (entera && respuesta == MBID_YES) {
+    if (tomada) {
         std::size_t fichas = std::min<std::size_t>((n - 38) / sizeof(tFicha), MAXFICHAS);
         Comprobar(Regs + 1 == static_cast<int>(fichas), "Yes takes as many records as the copy holds");
         Comprobar(BytesTabla() == std::string(reinterpret_cast<const char*>(datos) + 38, fichas * sizeof(tFicha)),

@@ -8,6 +8,7 @@
 #include "platform/cp850.h"
 #include "reports/festin.h"
 #include "resources/recursos.h"
+#include "store/bloqueo.h"
 #include "store/dialogos.h"
 #include "store/ficha.h"
 #include "store/nombres.h"
@@ -20,6 +21,9 @@ static void Nuevo()
     if (!DeseaGuardarCambios())
         return;
     CopiarTexto(NombArch, sizeof NombArch, NOMBRE_ANONIMO);
+    // A table without a name is no other editor's.
+    SoltarBloqueoDatos();
+    SoloLectura = 0;
     Regs = -1;
     FichaActual = -1;
     // A new empty table holds nothing to save.
@@ -52,11 +56,19 @@ static void Salir(HWND hwnd)
 
 // ----------------------------------------------------------- record buttons
 
+// A file another editor holds is only shown: its records are not changed here.
+static bool NegarSiSoloLectura()
+{
+    if (SoloLectura)
+        AvisarSoloLectura();
+    return SoloLectura != 0;
+}
+
 static void Editar(HWND hwnd)
 {
     BotonActual = BOTON_EDITAR;
     ActivarBotonActual();
-    if (Regs == -1)
+    if (Regs == -1 || NegarSiSoloLectura())
         return;
     Accion = ACCION_EDITAR;
     WinDlgBox(HWND_DESKTOP, hwnd, EditDlgProc, NULLHANDLE, IDD_EDICION, nullptr);
@@ -66,7 +78,7 @@ static void Nueva(HWND hwnd)
 {
     BotonActual = BOTON_NUEVA;
     ActivarBotonActual();
-    if (Regs + 1 >= MAXFICHAS_NUEVAS)
+    if (Regs + 1 >= MAXFICHAS_NUEVAS || NegarSiSoloLectura())
         return;
     FichaAnt = FichaActual;
     FichaActual = Regs + 1;
@@ -104,7 +116,7 @@ static void Borrar(HWND hwnd)
 {
     BotonActual = BOTON_BORRAR;
     ActivarBotonActual();
-    if (Regs == -1)
+    if (Regs == -1 || NegarSiSoloLectura())
         return;
     if (WinMessageBox(HWND_DESKTOP, hwnd, "¿Está usted completamente seguro de que desea borrar esta ficha?"_850,
                       "¡ATENCION!"_850, 0, MB_YESNO | MB_QUERY | MB_DEFBUTTON2) != MBID_YES)

@@ -4,6 +4,7 @@
 #include "shell/arranque.h"
 #include "shell/ventana.h"
 #include "store/ficha.h"
+#include "store/mismoarchivo.h"
 #include "store/nombres.h"
 
 #include <cstring>
@@ -46,12 +47,19 @@ static bool EsLetra(char c, char letra)
 
 // A File switch: the file name is converted from the host's text to the
 // program's code page and must fit the name fields; otherwise it is refused
-// and nothing is loaded.
+// and nothing is loaded. So is the temporary copy, under whatever name.
 static void AplicarArchivo(const char* Argumento)
 {
     char Param[128];
+    tUbicacion anterior;
+    GuardarUbicacion(&anterior);
     if (!OsTextoDesdeHost(Argumento, Param, sizeof Param) || !NombreArchivo(Param)) {
         AvisarNombreInvalido();
+        return;
+    }
+    if (DatosSonLaCopia()) {
+        RestaurarUbicacion(&anterior);
+        AvisarDatosEnLaCopia();
         return;
     }
     AndarIngreso = 1;

@@ -7,6 +7,7 @@
 #include "mainwin/principal.h"
 #include "platform/cp850.h"
 #include "shell/ventana.h"
+#include "store/bloqueo.h"
 #include "store/ficha.h"
 #include "store/nombres.h"
 #include "store/temporal.h"
@@ -37,14 +38,20 @@ int FestinMain(int argc, char* argv[])
         for (int i = 1; i < argc; i++)
             AplicarArgumento(argv[i]);
 
+    // The main window edits its file alone; a second one on the same file
+    // shows it read-only, or nothing.
     if (AndarIngreso) {
         RevisarTmp();
+        AndarIngreso = EditarArchivoDatos() ? 1 : 0;
+    }
+    if (AndarIngreso) {
         CerrarFestinDlg = 0;
         MostrarFichaCargada = MostrarFicha;
         CrearControles();
         MostrarFicha();
         CicloDeMensajes();
     }
+    SoltarBloqueos();
     FinalizarVentana();
     return 0;
 }

@@ -7,7 +7,9 @@
 #include "comun/cadenas.h"
 #include "platform/cp850.h"
 #include "platform/pm/pm.h"
+#include "store/bloqueo.h"
 #include "store/ficha.h"
+#include "store/mismoarchivo.h"
 #include "store/nombres.h"
 #include "store/temporal.h"
 
@@ -36,8 +38,20 @@ void DialogoAbrir()
     EntrarDirectorioDatos();
     if (!ElegirArchivo(FDS_CENTER | FDS_OPEN_DIALOG, titulo, boton, &Dialogo))
         return;
+    tUbicacion vieja;
+    GuardarUbicacion(&vieja);
     if (!DeterminarDrvPath(Dialogo.szFullFile)) {
         AvisarNombreInvalido();
+        return;
+    }
+    // The file shown stays when the chosen one cannot be edited here.
+    if (DatosSonLaCopia()) {
+        AvisarDatosEnLaCopia();
+        RestaurarUbicacion(&vieja);
+        return;
+    }
+    if (!EditarArchivoDatos()) {
+        RestaurarUbicacion(&vieja);
         return;
     }
     EntrarDirectorioDatos();
@@ -45,6 +59,35 @@ void DialogoAbrir()
     // Nothing unsaved to guard yet, so no temporary copy is written.
     Modificado = 0;
     EscribirTitulo();
+}
+
+// Writes the table under the name the location fields now give, which must
+// not be the temporary copy nor a file another editor holds; the lock moves
+// to it. False, after telling the user, when it cannot be done; the box of a
+// failed save speaks of the changes the table had before (viejoModificado).
+static bool GuardarConNombreNuevo(char viejoModificado)
+{
+    if (DatosSonLaCopia()) {
+        AvisarDatosEnLaCopia();
+        return false;
+    }
+    if (!BloquearArchivoDatos()) {
+        char Mensaje[300];
+        CopiarTexto(Mensaje, sizeof Mensaje, "No se puede guardar como ");
+        AgregarParte(Mensaje, sizeof Mensaje, NombArch, sizeof NombArch);
+        AgregarParte(Mensaje, sizeof Mensaje, Extension, sizeof Extension);
+        AgregarTexto(Mensaje, sizeof Mensaje,
+                     ": ese archivo está abierto en otra ventana de Festin, que lo guardaría encima."_850);
+        Avisar(hwndFrame, Mensaje);
+        return false;
+    }
+    if (!GuardarDefinitivo()) {
+        Modificado = viejoModificado;
+        AvisarGuardadoFallido();
+        return false;
+    }
+    SoloLectura = 0;
+    return true;
 }
 
 bool DialogoGuardarComo(bool* cancelado)
@@ -55,12 +98,8 @@ bool DialogoGuardarComo(bool* cancelado)
         *cancelado = false;
     EntrarDirectorioDatos();
     // The name kept while the new one is tried, for a save that fails.
-    char viejoDrive[sizeof Drive], viejoPath[sizeof Path], viejoNomb[sizeof NombArch],
-        viejaExt[sizeof Extension];
-    std::memcpy(viejoDrive, Drive, sizeof Drive);
-    std::memcpy(viejoPath, Path, sizeof Path);
-    std::memcpy(viejoNomb, NombArch, sizeof NombArch);
-    std::memcpy(viejaExt, Extension, sizeof Extension);
+    tUbicacion vieja;
+    GuardarUbicacion(&vieja);
     char viejoModificado = Modificado;
 
     bool elegido = ElegirArchivo(FDS_CENTER | FDS_SAVEAS_DIALOG | FDS_ENABLEFILELB, titulo, boton, &Dialogo);
@@ -76,15 +115,13 @@ bool DialogoGuardarComo(bool* cancelado)
     if (Extension[0] == '\0')
         CopiarTexto(Extension, sizeof Extension, EXTENSION_DATOS);
     Modificado = 0;
-    if (!GuardarDefinitivo()) {
-        // Still the old file, with the unsaved changes it had, if any; the
-        // box names the file that could not be written.
+    if (!GuardarConNombreNuevo(viejoModificado)) {
+        // Still the old file, with the unsaved changes it had, if any, and
+        // its lock while this window edits it.
         Modificado = viejoModificado;
-        AvisarGuardadoFallido();
-        std::memcpy(Drive, viejoDrive, sizeof Drive);
-        std::memcpy(Path, viejoPath, sizeof Path);
-        std::memcpy(NombArch, viejoNomb, sizeof NombArch);
-        std::memcpy(Extension, viejaExt, sizeof Extension);
+        RestaurarUbicacion(&vieja);
+        if (!SoloLectura)
+            BloquearArchivoDatos();
         return false;
     }
     EscribirTitulo();

@@ -13,8 +13,7 @@
 #include "store/tabla.h"
 #include "store/temporal.h"
 
-// Archivo = NombArch followed by Extension; false when that is empty.
-static bool ComponerArchivo(char* Archivo, std::size_t tam)
+bool NombreArchivoDatos(char* Archivo, std::size_t tam)
 {
     CopiarTexto(Archivo, tam, "");
     return AgregarParte(Archivo, tam, NombArch, sizeof NombArch)
@@ -28,7 +27,7 @@ bool LeerArchivoDatos(bool* demasiadas)
     // A directory that cannot be entered holds no file for us: the table is
     // then empty, as for a missing file, instead of loading a file of the same
     // name from whatever directory happened to be current.
-    if (EntrarDirectorioDatos() && ComponerArchivo(Archivo, sizeof Archivo))
+    if (EntrarDirectorioDatos() && NombreArchivoDatos(Archivo, sizeof Archivo))
         Arch = OsAbrirLectura(Archivo);
     *demasiadas = false;
     if (Arch == nullptr) {
@@ -60,13 +59,19 @@ void AbrirArchivo()
 bool ExisteArchivoDatos()
 {
     char Archivo[sizeof NombArch + sizeof Extension];
-    return EntrarDirectorioDatos() && ComponerArchivo(Archivo, sizeof Archivo) && OsExiste(Archivo);
+    return EntrarDirectorioDatos() && NombreArchivoDatos(Archivo, sizeof Archivo) && OsExiste(Archivo);
+}
+
+bool IdentidadArchivoDatos(OsIdentidad* id)
+{
+    char Archivo[sizeof NombArch + sizeof Extension];
+    return EntrarDirectorioDatos() && NombreArchivoDatos(Archivo, sizeof Archivo) && OsIdentificar(Archivo, id);
 }
 
 bool EscribirArchivoDatos()
 {
     char Archivo[sizeof NombArch + sizeof Extension];
-    return EntrarDirectorioDatos() && ComponerArchivo(Archivo, sizeof Archivo)
+    return EntrarDirectorioDatos() && NombreArchivoDatos(Archivo, sizeof Archivo)
            && GuardarReemplazando(Archivo, Ficha, BytesFichas());
 }
 

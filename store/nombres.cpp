@@ -163,6 +163,22 @@ bool TomarDirectorioPrograma()
     return valido;
 }
 
+void GuardarUbicacion(tUbicacion* u)
+{
+    std::memcpy(u->Drive, Drive, sizeof Drive);
+    std::memcpy(u->Path, Path, sizeof Path);
+    std::memcpy(u->NombArch, NombArch, sizeof NombArch);
+    std::memcpy(u->Extension, Extension, sizeof Extension);
+}
+
+void RestaurarUbicacion(const tUbicacion* u)
+{
+    std::memcpy(Drive, u->Drive, sizeof Drive);
+    std::memcpy(Path, u->Path, sizeof Path);
+    std::memcpy(NombArch, u->NombArch, sizeof NombArch);
+    std::memcpy(Extension, u->Extension, sizeof Extension);
+}
+
 bool EntrarDirectorio(const char* unidad, const char* dir)
 {
     int anterior = OsUnidadActual();
@@ -191,5 +207,7 @@ void EscribirTitulo()
     AgregarTexto(TituloA, sizeof TituloA, Modificado ? " - *" : " - ");
     AgregarParte(TituloA, sizeof TituloA, NombArch, sizeof NombArch);
     AgregarParte(TituloA, sizeof TituloA, Extension, sizeof Extension);
+    if (SoloLectura)
+        AgregarTexto(TituloA, sizeof TituloA, " (solo consulta)");
     WinSetWindowText(hwndFrame, TituloA);
 }

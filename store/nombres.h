@@ -21,11 +21,19 @@ void AvisarNombreInvalido();
 // "Festin.AGD". False when it cannot be had or does not fit the fields.
 bool TomarDirectorioPrograma();
 
+// The four location fields of the data file, kept while another name is tried.
+struct tUbicacion {
+    char Drive[3], Path[80], NombArch[33], Extension[5];
+};
+void GuardarUbicacion(tUbicacion* u);
+void RestaurarUbicacion(const tUbicacion* u);
+
 // Selects the drive and makes the directory current. False when either
 // cannot be done; the current drive and directory are then as they were.
 bool EntrarDirectorio(const char* unidad, const char* dir);
 bool EntrarDirectorioDatos();      // Drive and Path
 bool EntrarDirectorioTemporal();   // DriveTemporal and PathTemporal
 
-// "Zevizovozi - " or "Zevizovozi - *" and the file name, on the main frame.
+// "Zevizovozi - " or "Zevizovozi - *" and the file name, on the main frame;
+// " (solo consulta)" after it while another editor holds the file.
 void EscribirTitulo();

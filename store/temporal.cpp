@@ -2,19 +2,52 @@
 // name fields, then the records, rewritten as a new file renamed over the old
 // one after every change, so that a crash leaves either copy whole; the
 // start-up check that offers back the records of a run that did not end
-// properly, and sets aside a copy that cannot be whole.
+// properly, and sets aside a copy that cannot be whole. The copy belongs to
+// one running editor at a time, which holds its lock from the first write
+// (or the records taken up at start) until it deletes the copy; a copy whose
+// lock nobody holds is the trace of a run that ended without deleting it.
 #include "store/temporal.h"
 
 #include "comun/avisos.h"
 #include "comun/cadenas.h"
 #include "platform/cp850.h"
 #include "platform/os/os.h"
+#include "store/bloqueo.h"
 #include "store/nombres.h"
 #include "store/tabla.h"
 
 static const char NombreCopia[] = "Festin.TMP";
 static const char* const NombreDanada = "Festin.TMP.dañada"_850;
 static const long LargoNombres = sizeof NombArch + sizeof Extension;   // 38
+
+// The copy is this run's: it owned it already, or nobody did and it takes it
+// now, deleting the new file of a copy whose writer died. False when another
+// running editor owns it. The temporary directory is current.
+static bool TomarCopia()
+{
+    if (BloqueoCopia != nullptr)
+        return true;
+    bool ocupado = false;
+    BloqueoCopia = OsTomarBloqueo(NombreCopia, &ocupado);
+    if (BloqueoCopia == nullptr && ocupado)
+        return false;
+    OsBorrarNuevoDeReemplazo(NombreCopia);
+    return true;
+}
+
+static void SoltarCopia()
+{
+    OsSoltarBloqueo(BloqueoCopia);
+    BloqueoCopia = nullptr;
+}
+
+static void AvisarCopiaAjena()
+{
+    Avisar(hwndFrame, "Otra ventana de Festin abierta sobre otro archivo tiene modificaciones sin guardar en "
+                      "la copia de seguridad (Festin.TMP) del directorio del programa, y esta ventana no "
+                      "puede escribir allí la suya.\nLas modificaciones siguen en memoria: guárdelas antes "
+                      "de salir."_850);
+}
 
 static void AvisarCopiaFallida()
 {
@@ -25,14 +58,17 @@ static void AvisarCopiaFallida()
 
 bool GuardarTemp()
 {
-    bool bien = false;
+    bool bien = false, ajena = false;
     if (EntrarDirectorioTemporal()) {
-        OsArchivo* ArchTemp = OsAbrirReemplazo(NombreCopia);
+        ajena = !TomarCopia();
+        OsArchivo* ArchTemp = ajena ? nullptr : OsAbrirReemplazo(NombreCopia);
         bien = ArchTemp != nullptr && OsEscribir(ArchTemp, NombArch, sizeof NombArch)
                && OsEscribir(ArchTemp, Extension, sizeof Extension) && OsEscribir(ArchTemp, Ficha, BytesFichas());
         bien = OsCerrarReemplazo(ArchTemp, bien) && bien;
     }
-    if (!bien)
+    if (ajena)
+        AvisarCopiaAjena();
+    else if (!bien)
         AvisarCopiaFallida();
     return bien;
 }
@@ -58,17 +94,45 @@ static void ApartarCopiaDanada()
     Avisar(HWND_DESKTOP, Mensaje);
 }
 
+// The records of the copy belong to the file it names, in the data directory
+// of this start; while another editor holds that file they are not taken up
+// here, and the copy stays for a later start. True when its lock is ours.
+static bool BloquearArchivoDeLaCopia(const char* Nomb, const char* Ext)
+{
+    tUbicacion inicial;
+    GuardarUbicacion(&inicial);
+    CopiarTexto(NombArch, sizeof NombArch, Nomb);
+    CopiarTexto(Extension, sizeof Extension, Ext);
+    bool bien = BloquearArchivoDatos();
+    RestaurarUbicacion(&inicial);
+    if (!bien) {
+        char Mensaje[300];
+        CopiarTexto(Mensaje, sizeof Mensaje,
+                    "La última ejecución de \"Festin\" dejó modificaciones sin guardar del archivo "_850);
+        AgregarTexto(Mensaje, sizeof Mensaje, Nomb);
+        AgregarTexto(Mensaje, sizeof Mensaje, Ext);
+        AgregarTexto(Mensaje, sizeof Mensaje,
+                     ", que ahora está abierto en otra ventana de Festin.\nSe ofrecerán de nuevo cuando se "
+                     "inicie Festin con ese archivo cerrado."_850);
+        Avisar(HWND_DESKTOP, Mensaje);
+    }
+    return bien;
+}
+
 void RevisarTmp()
 {
     char Mensaje[350];
     CopiarTexto(Mensaje, sizeof Mensaje,
                 "La última ejecución de \"Festin\" no finalizó adecuadamente y posiblemente hayan "
                 "quedado sin guardar algunas modificaciones en el fichero "_850);
-    if (!EntrarDirectorioTemporal())
+    // A copy another running editor owns is its live copy, not a trace.
+    if (!EntrarDirectorioTemporal() || !TomarCopia())
         return;
     OsArchivo* ArchTemp = OsAbrirLectura(NombreCopia);
-    if (ArchTemp == nullptr)
+    if (ArchTemp == nullptr) {
+        SoltarCopia();
         return;
+    }
 
     char Nomb[sizeof NombArch], Ext[sizeof Extension];
     long L = OsLongitud(ArchTemp);
@@ -76,43 +140,59 @@ void RevisarTmp()
         || OsLeer(ArchTemp, Nomb, sizeof Nomb) != sizeof Nomb || OsLeer(ArchTemp, Ext, sizeof Ext) != sizeof Ext) {
         OsCerrar(ArchTemp);
         ApartarCopiaDanada();
+        SoltarCopia();
         return;
     }
     // Names without their NUL are taken as far as their fields allow.
     Nomb[sizeof Nomb - 1] = '\0';
     Ext[sizeof Ext - 1] = '\0';
+    if (!BloquearArchivoDeLaCopia(Nomb, Ext)) {
+        OsCerrar(ArchTemp);
+        SoltarCopia();
+        return;
+    }
     AgregarTexto(Mensaje, sizeof Mensaje, Nomb);
     AgregarTexto(Mensaje, sizeof Mensaje, Ext);
     AgregarTexto(Mensaje, sizeof Mensaje,
                  " (debidas a Ediciones, Nuevas fichas o fichas Borradas)\n\n¿Desea seguir editando "
                  "este archivo?\n\n(Si no continúa editando, perderá las modificaciones definitivamente)"_850);
 
-    bool demasiadas = false;
-    if (WinMessageBox(HWND_DESKTOP, HWND_DESKTOP, Mensaje, "¡ATENCION!"_850, 0, MB_YESNO | MB_WARNING)
-        == MBID_YES) {
-        demasiadas = (L - LargoNombres) / static_cast<long>(sizeof(tFicha)) > MAXFICHAS;
-        std::size_t leidos = OsLeer(ArchTemp, Ficha, sizeof Ficha);
-        Regs = static_cast<int>(leidos / sizeof(tFicha)) - 1;
-        FichaActual = 0;
-        Modificado = 1;
-        CopiarTexto(NombArch, sizeof NombArch, Nomb);
-        CopiarTexto(Extension, sizeof Extension, Ext);
-        EscribirTitulo();
+    if (WinMessageBox(HWND_DESKTOP, HWND_DESKTOP, Mensaje, "¡ATENCION!"_850, 0, MB_YESNO | MB_WARNING) != MBID_YES) {
+        OsCerrar(ArchTemp);
+        BorrarTemp();
+        return;
     }
+    bool demasiadas = (L - LargoNombres) / static_cast<long>(sizeof(tFicha)) > MAXFICHAS;
+    std::size_t leidos = OsLeer(ArchTemp, Ficha, sizeof Ficha);
     OsCerrar(ArchTemp);
-    BorrarTemp();
+    Regs = static_cast<int>(leidos / sizeof(tFicha)) - 1;
+    FichaActual = 0;
+    Modificado = 1;
+    CopiarTexto(NombArch, sizeof NombArch, Nomb);
+    CopiarTexto(Extension, sizeof Extension, Ext);
+    EscribirTitulo();
+    // The copy stays, and stays this run's, until the records are saved or
+    // given up: a crash before the next change finds them there again.
     if (demasiadas)
         AvisarDemasiadasFichas(HWND_DESKTOP);
 }
 
 void BorrarTemp()
 {
-    // Only there: a copy of the same name elsewhere is not ours.
-    if (EntrarDirectorioTemporal())
+    // Only this run's, and only there: a copy another editor owns, or one of
+    // the same name elsewhere, is not ours.
+    if (EntrarDirectorioTemporal() && TomarCopia()) {
         OsBorrar(NombreCopia);
+        SoltarCopia();
+    }
 }
 
 bool HayTemp()
 {
     return EntrarDirectorioTemporal() && OsExiste(NombreCopia);
+}
+
+bool IdentidadCopia(OsIdentidad* id)
+{
+    return EntrarDirectorioTemporal() && OsIdentificar(NombreCopia, id);
 }

@@ -6,6 +6,7 @@
 #include "platform/os/os_interno.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <type_traits>
 
@@ -37,9 +38,17 @@ bool ParaEscribir(int banderas)
     return (banderas & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0;
 }
 
+// A lock file beside a file is not where its contents go: a failing write
+// open means the file's own, or the new file beside it.
+bool EsBloqueo(const char* ruta)
+{
+    std::size_t n = std::strlen(ruta);
+    return n >= 8 && std::strcmp(ruta + n - 8, ".bloqueo") == 0;
+}
+
 int AbrirQueFalla(const char* ruta, int banderas, mode_t modo)
 {
-    if (ParaEscribir(banderas) && Falla(FALLA_ABRIR_ESCRITURA, EACCES))
+    if (ParaEscribir(banderas) && !EsBloqueo(ruta) && Falla(FALLA_ABRIR_ESCRITURA, EACCES))
         return -1;
     return Host().abrir(ruta, banderas, modo);
 }
@@ -140,6 +149,17 @@ int AbrirQueCae(const char* ruta, int banderas, mode_t modo)
     return PasoQueCae<&OsTablaLlamadas::abrir, 'a'>::Llamar(ruta, banderas, modo);
 }
 
+// The host closes every file of a process that dies, and lets go of its
+// locks: after the crash a close still closes, and reports the failure.
+int CerrarQueCae(int fd)
+{
+    if (!Caida.caido)
+        return Host().cerrar(fd);
+    Host().cerrar(fd);
+    errno = EIO;
+    return -1;
+}
+
 ssize_t EscribirQueCae(int fd, const void* buf, size_t n)
 {
     Suerte s = Paso('e');
@@ -187,7 +207,8 @@ void CaerEnPaso(int n, bool aMedias)
         .leer = HastaLaCaida<&T::leer>::Llamar,
         .escribir = EscribirQueCae,
         .sincronizar = PasoQueCae<&T::sincronizar, 's'>::Llamar,
-        .cerrar = HastaLaCaida<&T::cerrar>::Llamar,
+        .cerrar = CerrarQueCae,
+        .bloquear = HastaLaCaida<&T::bloquear>::Llamar,
         .estado = HastaLaCaida<&T::estado>::Llamar,
         .estadoRuta = HastaLaCaida<&T::estadoRuta>::Llamar,
         .estadoEnlace = HastaLaCaida<&T::estadoEnlace>::Llamar,

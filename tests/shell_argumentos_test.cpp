@@ -122,7 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
         Corrida{{"/F:" + std::string(40, 'A') + ".AGD"}, {Error}, 0, 1}, Corrida{{"/F:名前.AGD"}, {Error}, 0, 1},
         // So is one with a control character, which would reach the title and the disk.
         Corrida{{"/F:A\tB.AGD"}, {Error}, 0, 1}, Corrida{{"/F:A\x1b[2J.AGD"}, {Error}, 0, 1},
-        Corrida{{"/F:A\x7f.AGD"}, {Error}, 0, 1}, Corrida{{"/F:X.AGD", "/F:\nB"}, {Error}, 1, 1}),
+        Corrida{{"/F:A\x7f.AGD"}, {Error}, 0, 1}, Corrida{{"/F:X.AGD", "/F:\nB"}, {Error}, 1, 1},
+        // The temporary copy is no data file, and neither is a path to it.
+        Corrida{{"/F:Festin.TMP"}, {Error}, 0, 1}, Corrida{{"/F:./Festin.TMP"}, {Error}, 0, 1}),
     [](const ::testing::TestParamInfo<Corrida>& info) {
         // The arguments, in letters and digits only, make the case's name.
         std::string nombre = std::to_string(info.index);

@@ -251,7 +251,7 @@ TEST_F(GuardarPrueba, GuardarComoFallidoConservaNombreYMarca)
         EXPECT_STREQ(".AGD", Extension);
         EXPECT_EQ(modificado, Modificado);
         EXPECT_EQ(copia, LeerBytes(Copia()));
-        EXPECT_TRUE(fs::is_empty(dir + "/otra"));
+        EXPECT_TRUE(fs::is_empty(dir + "/otra")) << fs::directory_iterator(dir + "/otra")->path();
     }
 }
 
@@ -293,4 +293,65 @@ TEST_F(GuardarPrueba, AbrirCanceladoODeUnArchivoQueFalta)
     EXPECT_EQ(-1, FichaActual);
     EXPECT_STREQ("falta", NombArch);
     EXPECT_EQ(0, Modificado);
+}
+
+// The temporary copy is never the data file, whatever name leads to it: Save
+// As and Open refuse it and keep the file and the copy they had.
+TEST_F(GuardarPrueba, LaCopiaNoEsArchivoDeDatosConNingunNombre)
+{
+    fs::create_symlink("Festin.TMP", dir + "/enlace.agd");
+    for (const std::string& nombre : {std::string("Festin.TMP"), std::string("enlace.agd")}) {
+        DialogoVisto visto;
+        Caja aviso;
+        ResponderArchivo(&visto, dir + "/" + nombre);
+        ResponderCaja(&aviso, MBID_OK);
+        EXPECT_FALSE(DialogoGuardarComo());
+        EXPECT_NE(std::string::npos, aviso.texto.find("no puede ser también el archivo de datos")) << nombre;
+
+        Caja otro;
+        ResponderArchivo(&visto, dir + "/" + nombre);
+        ResponderCaja(&otro, MBID_OK);
+        DialogoAbrir();
+        EXPECT_TRUE(otro.vista) << nombre;
+        EXPECT_STREQ("Festin", NombArch);
+        EXPECT_EQ(1, Modificado);
+        EXPECT_EQ(copia, LeerBytes(Copia())) << nombre;
+        EXPECT_EQ(Imagen(Viejas), LeerBytes(Datos())) << nombre;
+        EXPECT_EQ(0, PmAutoPasosPendientes());
+    }
+}
+
+// A file another editor holds: Save As does not write over it, Open offers it
+// read-only (Yes) or keeps the file shown (No).
+TEST_F(GuardarPrueba, UnArchivoQueOtroEditaNoSePisa)
+{
+    EscribirBytes(dir + "/otro.agd", Imagen(Viejas));
+    EntrarDirectorioDatos();
+    bool ocupado = false;
+    OsBloqueo* otroEditor = OsTomarBloqueo("otro.agd", &ocupado);
+    ASSERT_NE(nullptr, otroEditor);
+
+    DialogoVisto visto;
+    Caja aviso;
+    ResponderArchivo(&visto, dir + "/otro.agd");
+    ResponderCaja(&aviso, MBID_OK);
+    EXPECT_FALSE(DialogoGuardarComo());
+    EXPECT_NE(std::string::npos, aviso.texto.find("abierto en otra ventana")) << aviso.texto;
+    EXPECT_EQ(Imagen(Viejas), LeerBytes(dir + "/otro.agd"));
+    EXPECT_STREQ("Festin", NombArch);
+    EXPECT_EQ(1, Modificado);
+
+    Modificado = 0;
+    for (ULONG respuesta : {MBID_NO, MBID_YES}) {
+        Caja pregunta;
+        ResponderArchivo(&visto, dir + "/otro.agd");
+        ResponderCaja(&pregunta, respuesta);
+        DialogoAbrir();
+        EXPECT_NE(std::string::npos, pregunta.texto.find("¿Desea abrirlo solo para consulta?")) << pregunta.texto;
+        EXPECT_STREQ(respuesta == MBID_YES ? "otro" : "Festin", NombArch);
+        EXPECT_EQ(respuesta == MBID_YES ? 1 : 0, SoloLectura);
+    }
+    EXPECT_EQ("Zevizovozi - otro.agd (solo consulta)", PmAutoTitulo(hwndFrame));
+    EXPECT_EQ(0, std::memcmp(Ficha, Imagen(Viejas).data(), Viejas.size() * 72));
+    OsSoltarBloqueo(otroEditor);
 }

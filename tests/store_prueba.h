@@ -42,11 +42,16 @@ protected:
     }
     std::string Datos() const { return dir + "/Festin.AGD"; }
     std::string Copia() const { return dir + "/Festin.TMP"; }
+    // The files of the directory, but for the hidden lock files of the
+    // editors' locks, which their own tests look at.
     std::set<std::string> Archivos() const
     {
         std::set<std::string> r;
-        for (const auto& e : std::filesystem::directory_iterator(dir))
-            r.insert(e.path().filename().string());
+        for (const auto& e : std::filesystem::directory_iterator(dir)) {
+            std::string nombre = e.path().filename().string();
+            if (!(nombre[0] == '.' && nombre.ends_with(".bloqueo")))
+                r.insert(nombre);
+        }
         return r;
     }
 };

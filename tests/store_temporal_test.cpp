@@ -111,7 +111,8 @@ TEST_F(CopiaPrueba, SiTomaLasFichasYElNombreDeLaCopia)
     EXPECT_STREQ(".AGD", Extension);
     EXPECT_STREQ("\\datos\\de\\esta\\vez", Path);   // the directory is this start's
     EXPECT_EQ("Zevizovozi - *AGENDA.AGD", PmAutoTitulo(hwndFrame));
-    EXPECT_FALSE(Existe(Copia()));
+    // Kept until the records are saved or given up: a crash now loses nothing.
+    EXPECT_EQ(BytesDeCopia(nomb, ext, Imagen(Dos)), LeerBytes(Copia()));
 }
 
 TEST_F(CopiaPrueba, NoConservaLaTablaYBorraLaCopia)
@@ -169,7 +170,7 @@ TEST_F(CopiaPrueba, CopiasRecuperadasDeTodaForma)
         if (c.avisoDeMas) {
             EXPECT_NE(std::string::npos, aviso.texto.find("452")) << aviso.texto;
         }
-        EXPECT_FALSE(Existe(Copia())) << c.caso;
+        EXPECT_EQ(c.copia, LeerBytes(Copia())) << c.caso;
         EXPECT_EQ(0, PmAutoPasosPendientes()) << c.caso;
     }
 }
@@ -220,4 +221,57 @@ TEST_F(CopiaPrueba, SoloSeBorraEnElDirectorioTemporal)
     CopiarTexto(PathTemporal, sizeof PathTemporal, "\\no\\existe");
     BorrarTemp();   // the copy of the current directory is not ours
     EXPECT_TRUE(Existe(Copia()));
+}
+
+// The copy of an editor that is still running (it holds the copy's lock) is
+// its own: a start does not offer it, and another window neither writes nor
+// deletes it; once that editor is gone, the copy is a trace like any other.
+TEST_F(CopiaPrueba, LaCopiaDeOtroEditorVivoNoSeToca)
+{
+    char nomb[33] = "Festin", ext[5] = ".AGD";
+    const Bytes suya = BytesDeCopia(nomb, ext, Imagen(Dos)), nuevoSuyo = {1, 2, 3};
+    EscribirBytes(Copia(), suya);
+    EscribirBytes(Copia() + ".nuevo", nuevoSuyo);   // being written now
+    bool ocupado = false;
+    EntrarDirectorioTemporal();
+    OsBloqueo* otroEditor = OsTomarBloqueo("Festin.TMP", &ocupado);
+    ASSERT_NE(nullptr, otroEditor);
+
+    RevisarTmp();   // a box would be unexpected
+    EXPECT_EQ(suya, LeerBytes(Copia()));
+    EXPECT_EQ(nuevoSuyo, LeerBytes(Copia() + ".nuevo"));
+
+    CargarTabla({Dos[0]});
+    Caja aviso;
+    ResponderCaja(&aviso, MBID_OK);
+    EXPECT_FALSE(GuardarTemp());
+    EXPECT_NE(std::string::npos, aviso.texto.find("Otra ventana de Festin")) << aviso.texto;
+    BorrarTemp();
+    EXPECT_EQ(suya, LeerBytes(Copia()));
+    EXPECT_EQ(nuevoSuyo, LeerBytes(Copia() + ".nuevo"));
+
+    OsSoltarBloqueo(otroEditor);   // as when it dies
+    Caja pregunta;
+    ResponderCaja(&pregunta, MBID_NO);
+    RevisarTmp();
+    EXPECT_TRUE(pregunta.vista);
+    EXPECT_FALSE(Existe(Copia()));
+}
+
+// A crash while the copy was written leaves its new file; the next start
+// that opens the main window deletes it, whether or not a copy is there.
+TEST_F(CopiaPrueba, ElNuevoQueDejoUnaCaidaSeBorraAlArrancar)
+{
+    for (bool hayCopia : {false, true}) {
+        EscribirBytes(Copia() + ".nuevo", Bytes(38 + 36, 7));
+        Caja pregunta;
+        if (hayCopia) {
+            EscribirBytes(Copia(), Bytes(38, 0));
+            ResponderCaja(&pregunta, MBID_YES);
+        }
+        RevisarTmp();
+        EXPECT_EQ(hayCopia, pregunta.vista);
+        EXPECT_FALSE(Existe(Copia() + ".nuevo")) << hayCopia;
+        EXPECT_EQ(hayCopia ? std::set<std::string>{"Festin.TMP"} : std::set<std::string>{}, Archivos());
+    }
 }

@@ -70,6 +70,35 @@ OsArchivo* OsAbrirReemplazo(const char* nombre);   // nullptr when it cannot be 
 // the new file is deleted and the target left as it was. True when the new
 // contents are in place and flushed to disk.
 bool OsCerrarReemplazo(OsArchivo* a, bool guardar);
+// Deletes the new file that a writer of `nombre` anew left beside its target
+// when it died; false when there was none. Only whoever may write nombre now
+// may call it.
+bool OsBorrarNuevoDeReemplazo(const char* nombre);
+
+// Advisory locks, one holder at a time: the lock of a file is flock() on
+// ".<name>.bloqueo" beside its final target, which the host lets go of when
+// the holder ends, however it ends. OsTomarBloqueo takes the lock of `nombre`
+// of the current directory; nullptr when it is held (by another process, or
+// by another take in this one: *ocupado true) or when no lock file can be had
+// there, such as in a directory we may not write (*ocupado false).
+struct OsBloqueo;
+OsBloqueo* OsTomarBloqueo(const char* nombre, bool* ocupado);
+// True when b is the lock of `nombre` of the current directory.
+bool OsEsSuBloqueo(const OsBloqueo* b, const char* nombre);
+// Lets go of it and deletes its lock file; nullptr does nothing.
+void OsSoltarBloqueo(OsBloqueo* b);
+
+// What a name leads to, whatever its spelling: the device and inode of its
+// final target past every link, or, for a target that does not exist yet,
+// those of its directory and its name there.
+struct OsIdentidad {
+    unsigned long long dispositivo, nodo;
+    char nombre[256];   // "" for a file that exists
+};
+// The identity of `nombre` of the current directory; false when it cannot be
+// told (a loop of links, a missing directory).
+bool OsIdentificar(const char* nombre, OsIdentidad* id);
+bool OsMismaIdentidad(const OsIdentidad* a, const OsIdentidad* b);
 
 // The login reminder: an XDG autostart entry,
 // $XDG_CONFIG_HOME/autostart/<application id>-recordatorio.desktop (by default

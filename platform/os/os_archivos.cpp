@@ -19,9 +19,8 @@ static const char SufijoNuevo[] = ".nuevo";
 // Links followed at most, as the host itself follows them.
 static const int MaximoEnlaces = 40;
 
-// Opens a regular file; anything else (a directory, a device, a pipe that
-// would block) is refused.
-static int AbrirRegular(const std::string& host, int banderas)
+// Contract: see os_interno.h.
+int OsAbrirRegular(const std::string& host, int banderas)
 {
     if (host.empty())
         return -1;
@@ -42,7 +41,7 @@ static int AbrirRegular(const std::string& host, int banderas)
 // reading; nullptr when it is missing, unreadable or not a regular file.
 OsArchivo* OsAbrirLectura(const char* nombre)
 {
-    int fd = AbrirRegular(OsRutaHost(nombre), O_RDONLY);
+    int fd = OsAbrirRegular(OsRutaHost(nombre), O_RDONLY);
     return fd < 0 ? nullptr : new OsArchivo{fd, "", ""};
 }
 
@@ -116,8 +115,8 @@ bool OsExiste(const char* nombre)
     return !host.empty() && OsLlamadas.estadoRuta(host.c_str(), &st) == 0;
 }
 
-// The directory that holds a host name.
-static std::string DirectorioDe(const std::string& host)
+// Contract: see os_interno.h.
+std::string OsDirectorioDe(const std::string& host)
 {
     std::string::size_type barra = host.rfind('/');
     if (barra == std::string::npos)
@@ -148,7 +147,7 @@ static bool Reemplazar(const std::string& viejo, const std::string& nuevo)
         if (OsLlamadas.cambiarModo(viejo.c_str(), st.st_mode & 07777) != 0)
             return false;
     }
-    return OsLlamadas.renombrar(viejo.c_str(), nuevo.c_str()) == 0 && SincronizarDirectorio(DirectorioDe(nuevo));
+    return OsLlamadas.renombrar(viejo.c_str(), nuevo.c_str()) == 0 && SincronizarDirectorio(OsDirectorioDe(nuevo));
 }
 
 // Contract: see os.h.
@@ -158,11 +157,8 @@ bool OsRenombrar(const char* viejo, const char* nuevo)
     return !hostViejo.empty() && !hostNuevo.empty() && Reemplazar(hostViejo, hostNuevo);
 }
 
-// The file a host name finally stands for, past every symbolic link (each
-// relative link read from its own directory). A name that is missing, or a
-// link to a missing file, stands for itself or that file. False for a loop of
-// links or a link that cannot be read.
-static bool DestinoFinal(std::string host, std::string* destino)
+// Contract: see os_interno.h.
+bool OsDestinoFinal(std::string host, std::string* destino)
 {
     for (int i = 0; i <= MaximoEnlaces; i++) {
         struct stat st { };
@@ -175,7 +171,7 @@ static bool DestinoFinal(std::string host, std::string* destino)
         if (n <= 0 || n >= static_cast<ssize_t>(sizeof enlace))
             return false;
         std::string objetivo(enlace, static_cast<std::size_t>(n));
-        host = objetivo[0] == '/' ? objetivo : DirectorioDe(host) + "/" + objetivo;
+        host = objetivo[0] == '/' ? objetivo : OsDirectorioDe(host) + "/" + objetivo;
     }
     errno = ELOOP;
     return false;
@@ -185,10 +181,10 @@ static bool DestinoFinal(std::string host, std::string* destino)
 OsArchivo* OsAbrirReemplazo(const char* nombre)
 {
     std::string host = OsRutaHost(nombre), destino;
-    if (host.empty() || !DestinoFinal(host, &destino))
+    if (host.empty() || !OsDestinoFinal(host, &destino))
         return nullptr;
     std::string nuevo = destino + SufijoNuevo;
-    int fd = AbrirRegular(nuevo, O_WRONLY | O_CREAT | O_TRUNC);
+    int fd = OsAbrirRegular(nuevo, O_WRONLY | O_CREAT | O_TRUNC);
     return fd < 0 ? nullptr : new OsArchivo{fd, nuevo, destino};
 }
 
@@ -206,4 +202,11 @@ bool OsCerrarReemplazo(OsArchivo* a, bool guardar)
         OsLlamadas.borrar(a->nuevo.c_str());
     delete a;
     return bien;
+}
+
+// Contract: see os.h.
+bool OsBorrarNuevoDeReemplazo(const char* nombre)
+{
+    std::string host = OsRutaHost(nombre), destino;
+    return !host.empty() && OsDestinoFinal(host, &destino) && OsLlamadas.borrar((destino + SufijoNuevo).c_str()) == 0;
 }

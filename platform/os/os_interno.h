@@ -21,6 +21,7 @@ struct OsTablaLlamadas {
     ssize_t (*escribir)(int fd, const void* buf, size_t n);
     int (*sincronizar)(int fd);
     int (*cerrar)(int fd);
+    int (*bloquear)(int fd, int operacion);   // flock
     int (*estado)(int fd, struct stat* st);
     int (*estadoRuta)(const char* ruta, struct stat* st);     // follows links
     int (*estadoEnlace)(const char* ruta, struct stat* st);   // the link itself
@@ -58,6 +59,17 @@ std::string OsBaseXdg(const char* variable, const char* porOmision);
 // Makes the directory and any parent missing, each with mode 0700 as the XDG
 // base directories ask; true when it is then a directory.
 bool OsCrearDirectorios(const std::string& ruta);
+
+// The file a host name finally stands for, past every symbolic link (each
+// relative link read from its own directory). A name that is missing, or a
+// link to a missing file, stands for itself or that file. False for a loop of
+// links or a link that cannot be read.
+bool OsDestinoFinal(std::string host, std::string* destino);
+// The directory that holds a host name ("." for a bare name).
+std::string OsDirectorioDe(const std::string& host);
+// Opens a regular file with O_CLOEXEC; anything else (a directory, a device,
+// a pipe that would block) is refused. -1 when it cannot be opened.
+int OsAbrirRegular(const std::string& host, int banderas);
 
 // The choice behind OsDirectorioDatos for the program's directory dirPrograma
 // (a host path): that directory, or the XDG one.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +26,7 @@ OsTablaLlamadas OsLlamadas = {
     .escribir = ::write,
     .sincronizar = ::fsync,
     .cerrar = ::close,
+    .bloquear = ::flock,
     .estado = ::fstat,
     .estadoRuta = ::stat,
     .estadoEnlace = ::lstat,

@@ -3,7 +3,8 @@
 # Saturday 19/07/2031: wrong usage, a trial import that writes nothing, an
 # import into the program's default data file that the program then shows in
 # its day report, a second import that adds nothing, the refusal while the
-# program has unsaved changes, exports to .ics and .vcf named relative to the
+# program has unsaved changes or its main window open, one file under two
+# names (links) refused, exports to .ics and .vcf named relative to the
 # working directory, the vCard round trip to the same bytes, the files that
 # cannot be read or written, a data file cut short and names too long.
 source "$(dirname "$0")/lib/comun.bash"
@@ -119,6 +120,42 @@ termina "with Festin.TMP" 1 "festin-contactos: Zevizovozi tiene modificaciones s
 cmp -s "$DATOS" "$DIR/casa/antes.agd" || falla "the import changed the data file while the program had unsaved changes"
 [ "$(cat "$DIR/Festin.TMP")" = x ] || falla "the import touched the temporary copy"
 rm "$DIR/Festin.TMP"
+
+# ------------------------------- the program's main window open: refused
+arrancar "$HOY"
+principal=$(esperar_ventana '^Zevizovozi - Festin\.AGD$') || falla "the main window did not appear"
+contactos "$DIR/casa" importar nueva.vcf
+termina "with the main window open" 1 "festin-contactos: el archivo de datos «$DATOS» está abierto en Zevizovozi. Ciérrelo allí y vuelva a intentarlo. No se cambió nada."
+cmp -s "$DATOS" "$DIR/casa/antes.agd" || falla "the import changed the data file the main window edits"
+tecla "$principal" F3
+esperar_fin_bien "F3 in the main window" 10
+
+# ------------------------- one file under two names: refused, untouched
+mkdir "$DIR/r"
+cp "$DATOS" "$DIR/r/d.agd"
+ln -s d.agd "$DIR/r/self.vcf"
+ln "$DIR/r/d.agd" "$DIR/r/duro.vcf"
+ln -s ../Festin.AGD "$DIR/r/defecto.ics"
+ln -s ../Festin.TMP "$DIR/r/copia.ics"
+mismo="festin-contactos: el archivo de datos no puede ser también el de contactos o el de salida."
+contactos "$DIR" exportar r/self.vcf --datos r/d.agd
+termina "export to a link to the data file" 2 "$mismo"
+contactos "$DIR/r" exportar defecto.ics
+termina "export to a link to the default data file" 2 "$mismo"
+contactos "$DIR" importar r/duro.vcf --datos r/d.agd
+termina "import of a second name of the data file" 2 "$mismo"
+cmp -s "$DIR/r/d.agd" "$DIR/casa/antes.agd" && cmp -s "$DATOS" "$DIR/casa/antes.agd" \
+  || falla "a command wrote over the data file it read under another name"
+printf 'x' >"$DIR/Festin.TMP"
+contactos "$DIR/r" exportar copia.ics
+termina "export to a link to the temporary copy" 2 \
+  "festin-contactos: el archivo de salida no puede ser la copia Festin.TMP del programa."
+contactos "$DIR/casa" importar nueva.vcf --datos ../Festin.TMP
+termina "import into the temporary copy" 2 \
+  "festin-contactos: el archivo de datos no puede ser la copia Festin.TMP del programa."
+[ "$(cat "$DIR/Festin.TMP")" = x ] || falla "a command touched the temporary copy"
+rm "$DIR/Festin.TMP"
+[ -z "$(find "$DIR" -name '*.bloqueo')" ] || falla "a lock file was left: $(find "$DIR" -name '*.bloqueo')"
 
 # ------------------------------------------------------------- exports
 contactos "$DIR/casa" exportar cumples.ics

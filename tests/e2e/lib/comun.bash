@@ -7,6 +7,7 @@
 #   source "$(dirname "$0")/lib/comun.bash"; preparar "${1:-}"
 #   escribir_fichas "$DIR/Festin.AGD" "Ana|Sur|5|3|1960" ...
 #   nueva_ficha; alta_guardada "$PRINCIPAL" "$EDICION" "$DIR" Ana Sur 5 3 1960
+#   nueva_ficha; alta_sin_guardar "$EDICION" Luis Soto
 #   arrancar "1996-03-05 12:00:00" /V:S /D      # "" for the real date
 #   id=$(esperar_ventana '^Zevizovozi del Día') || falla "no day report"
 #   comprobar_lista "day" "Zevizovozi del Día 05/03/1996" "line 1
@@ -184,6 +185,18 @@ nueva_ficha() {
   PRINCIPAL=$(esperar_ventana '^Zevizovozi - Festin\.AGD$') || falla "the main window did not appear"
   tecla "$PRINCIPAL" Insert
   EDICION=$(esperar_ventana '^Edici') || falla "Insert did not open the edit dialog"
+}
+
+# alta_sin_guardar <edit dialog> <names> <surnames>: types a new record of
+# 1/1/1990 into the open edit dialog and accepts it; the title then shows the
+# unsaved mark and the temporary copy holds the record, unsaved.
+alta_sin_guardar() {
+  escribir "$2"
+  tecla "$1" Tab
+  escribir "$3"
+  tecla "$1" Return
+  esperar_ventana '^Zevizovozi - \*Festin\.AGD$' >/dev/null || falla "the title shows no unsaved mark after the new record"
+  esperar_largo "$DIR/Festin.TMP" 110
 }
 
 # alta_guardada <main window> <edit dialog> <data dir> <names> <surnames>
