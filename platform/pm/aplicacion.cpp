@@ -55,14 +55,12 @@ LONG PmAltoPantalla()
 
 void PmMedidasPantalla(LONG* cx, LONG* cy)
 {
-    PmQt()->asegurar();
-    PmQt()->pantalla(cx, cy);
+    PmArrancarQt()->pantalla(cx, cy);
 }
 
 void PmBaseDialogo(LONG* cx, LONG* cy)
 {
-    PmQt()->asegurar();
-    PmQt()->base(cx, cy);
+    PmArrancarQt()->base(cx, cy);
 }
 
 void PmFijarPantalla(LONG cx, LONG cy)

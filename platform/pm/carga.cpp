@@ -1,20 +1,33 @@
-// Loading the toolkit half on the first call that needs it: linked in, or
-// the module festin-qt.so from the directory of the running executable
-// (never from a path the environment or the working directory could choose).
+// The table in use and the loading of the toolkit half: linked in, or the
+// module festin-qt.so from the directory of the running executable (never
+// from a path the environment or the working directory could choose). The
+// module's file is checked before it is mapped, and its table before it is
+// used: a module of another build, or a truncated copy (an interrupted
+// upgrade), is refused with one line rather than run into undefined
+// behaviour or a bus error.
 #include "platform/pm/controlador.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <link.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-const PmControlador*& Tabla()
+struct Carga {
+    PmControlador tabla = PmControladorNulo;   // the rows in use
+    bool elegida = false;                      // a table was put in use (linked, loaded or given)
+};
+
+Carga& LaCarga()
 {
-    static const PmControlador* t = nullptr;
-    return t;
+    static Carga c;
+    return c;
 }
 
 std::string DirectorioPropio()
@@ -27,42 +40,155 @@ std::string DirectorioPropio()
     return s.substr(0, s.rfind('/') + 1);
 }
 
-[[noreturn]] void SinModulo(const std::string& ruta, const char* por)
+[[noreturn]] void Rechazar(const std::string& ruta, const char* por)
 {
     std::fprintf(stderr, "festin: no se puede cargar %s: %s\n", ruta.c_str(), por != nullptr ? por : "");
     std::exit(1);
 }
 
-const PmControlador* Cargar()
+bool LeerEn(int fd, off_t donde, void* destino, std::size_t n)
 {
-    std::string ruta = DirectorioPropio() + "festin-qt.so";
+    return ::pread(fd, destino, n, donde) == static_cast<ssize_t>(n);
+}
+
+// Whether [desde, desde + n) lies inside a file of tam bytes, overflow aside.
+bool Dentro(uint64_t desde, uint64_t n, uint64_t tam)
+{
+    return desde <= tam && n <= tam - desde;
+}
+
+// Whether the file is a whole shared object for the machine the program runs
+// on: its header, program headers, every segment the loader maps and its
+// section table lie inside the file. A truncated file would be mapped all
+// the same, and fault when a missing page is first touched.
+bool Entero(const std::string& ruta)
+{
+    ElfW(Ehdr) propio{}, e{};
+    int yo = ::open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
+    bool bien = yo >= 0 && LeerEn(yo, 0, &propio, sizeof propio);
+    if (yo >= 0)
+        ::close(yo);
+    int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st { };
+    bien = bien && fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && LeerEn(fd, 0, &e, sizeof e);
+    uint64_t tam = static_cast<uint64_t>(st.st_size);
+    bien = bien && std::memcmp(e.e_ident, ELFMAG, SELFMAG) == 0 && e.e_ident[EI_CLASS] == propio.e_ident[EI_CLASS]
+           && e.e_ident[EI_DATA] == propio.e_ident[EI_DATA] && e.e_type == ET_DYN && e.e_machine == propio.e_machine
+           && e.e_phentsize == sizeof(ElfW(Phdr)) && e.e_phnum > 0
+           && Dentro(e.e_phoff, uint64_t{e.e_phnum} * e.e_phentsize, tam)
+           && Dentro(e.e_shoff, uint64_t{e.e_shnum} * e.e_shentsize, tam);
+    for (int i = 0; bien && i < e.e_phnum; i++) {
+        ElfW(Phdr) p{};
+        bien = LeerEn(fd, static_cast<off_t>(e.e_phoff + uint64_t{e.e_phentsize} * static_cast<uint64_t>(i)), &p,
+                      sizeof p)
+               && (p.p_type != PT_LOAD || Dentro(p.p_offset, p.p_filesz, tam));
+    }
+    if (fd >= 0)
+        ::close(fd);
+    return bien;
+}
+
+// Puts t in use; its empty rows do nothing. A table of another layout is
+// refused before any of its rows is read.
+void Usar(const PmControlador* t, const std::string& deDonde)
+{
+    if (t == nullptr)
+        Rechazar(deDonde, "no es el módulo de este programa");
+    if (t->version != PM_VERSION_CONTROLADOR || t->tamTabla != sizeof(PmControlador)
+        || t->tamVentana != sizeof(Ventana))
+        Rechazar(deDonde, "es de otra versión del programa");
+    PmControlador& u = LaCarga().tabla;
+    u = *t;
+    const PmControlador& n = PmControladorNulo;
+    auto llenar = [](auto& fila, auto nula) {
+        if (fila == nullptr)
+            fila = nula;
+    };
+    llenar(u.asegurar, n.asegurar);
+    llenar(u.activo, n.activo);
+    llenar(u.pantalla, n.pantalla);
+    llenar(u.base, n.base);
+    llenar(u.realizar, n.realizar);
+    llenar(u.crearWidget, n.crearWidget);
+    llenar(u.autoTamano, n.autoTamano);
+    llenar(u.borrarWidget, n.borrarWidget);
+    llenar(u.geometria, n.geometria);
+    llenar(u.rectangulo, n.rectangulo);
+    llenar(u.reubicarHijos, n.reubicarHijos);
+    llenar(u.visibilidad, n.visibilidad);
+    llenar(u.visible, n.visible);
+    llenar(u.apilar, n.apilar);
+    llenar(u.minimizar, n.minimizar);
+    llenar(u.activar, n.activar);
+    llenar(u.esperarEventos, n.esperarEventos);
+    llenar(u.despertar, n.despertar);
+    llenar(u.textoAlWidget, n.textoAlWidget);
+    llenar(u.textoDeWidget, n.textoDeWidget);
+    llenar(u.nombrarHijos, n.nombrarHijos);
+    llenar(u.aplicarEtiqueta, n.aplicarEtiqueta);
+    llenar(u.aplicarFoco, n.aplicarFoco);
+    llenar(u.consultarFoco, n.consultarFoco);
+    llenar(u.actualizar, n.actualizar);
+    llenar(u.presentacion, n.presentacion);
+    llenar(u.listaAplicar, n.listaAplicar);
+    llenar(u.pulsar, n.pulsar);
+    llenar(u.esMnemonico, n.esMnemonico);
+    llenar(u.listaInsertar, n.listaInsertar);
+    llenar(u.listaBorrar, n.listaBorrar);
+    llenar(u.listaVaciar, n.listaVaciar);
+    llenar(u.entradaLimite, n.entradaLimite);
+    llenar(u.giroLimites, n.giroLimites);
+    llenar(u.giroFijar, n.giroFijar);
+    llenar(u.giroLeer, n.giroLeer);
+    llenar(u.cajaMensaje, n.cajaMensaje);
+    llenar(u.dialogoArchivo, n.dialogoArchivo);
+    llenar(u.empezarPintura, n.empezarPintura);
+    llenar(u.llenarRectangulo, n.llenarRectangulo);
+    llenar(u.terminarPintura, n.terminarPintura);
+    LaCarga().elegida = true;
+}
+
+const PmControlador* Cargar(const std::string& ruta)
+{
+    if (!Entero(ruta))
+        Rechazar(ruta, "el archivo falta, está incompleto o está dañado");
     // Bound lazily, as the libraries of a program are: binding every call
     // of Qt's libraries up front would cost the first window.
     void* modulo = ::dlopen(ruta.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (modulo == nullptr)
-        SinModulo(ruta, ::dlerror());
+        Rechazar(ruta, ::dlerror());
     auto entrada = reinterpret_cast<const PmControlador* (*)()>(::dlsym(modulo, "PmControladorQt"));
-    const PmControlador* t = entrada != nullptr ? entrada() : nullptr;
-    if (t == nullptr)
-        SinModulo(ruta, "no es el módulo de este programa");
-    return t;
+    return entrada != nullptr ? entrada() : nullptr;
 }
 
 }   // namespace
 
 const PmControlador* PmQt()
 {
-    if (Tabla() == nullptr)
-        Tabla() = PmControladorQt != nullptr ? PmControladorQt() : Cargar();
-    return Tabla();
+    Carga& c = LaCarga();
+    if (!c.elegida && PmControladorQt != nullptr)
+        Usar(PmControladorQt(), "el controlador enlazado");
+    return &c.tabla;
 }
 
-const PmControlador* PmQtCargado()
+const PmControlador* PmArrancarQt()
 {
-    return Tabla();
+    Carga& c = LaCarga();
+    PmQt();   // puts a linked-in table in use
+    if (!c.elegida) {
+        std::string ruta = DirectorioPropio() + "festin-qt.so";
+        Usar(Cargar(ruta), ruta);
+    }
+    c.tabla.asegurar();
+    return &c.tabla;
 }
 
-bool PmQtActivo()
+void PmUsarControlador(const PmControlador* t)
 {
-    return Tabla() != nullptr && Tabla()->activo();
+    Usar(t != nullptr ? t : &PmControladorNulo, "el controlador dado");
+}
+
+bool PmHayQt()
+{
+    return PmQt()->activo();
 }

@@ -1,16 +1,26 @@
 // The toolkit half of the window layer, as the core sees it: a table of
-// entries, filled by the Qt module (platform/qt) the way a display driver
-// fills its dispatch table. The program loads the module on first need, from
-// beside its own executable, so a run that shows nothing never maps the
-// toolkit's libraries; a program that links the toolkit half in (the tests)
-// takes its table from there. Every entry that takes a
-// Ventana works on a realised one (its widget exists) unless it says
-// otherwise.
+// rows, filled by the Qt module (platform/qt) the way a display driver fills
+// its dispatch table. The program loads the module when something must first
+// reach the screen (PmArrancarQt), from beside its own executable, so a run
+// that shows nothing never maps the toolkit's libraries; a program that links
+// the toolkit half in (the tests) takes its table from there. Until then, and
+// for every row a table leaves empty, the rows do nothing (nulo.cpp). Every
+// row that takes a Ventana works on a realised one (its widget exists)
+// unless it says otherwise.
 #pragma once
 
 #include "platform/pm/interno.h"
 
+// The layout core and module share: bumped whenever a row or Ventana changes.
+#define PM_VERSION_CONTROLADOR 2
+
 struct PmControlador {
+    // What the table was built for; the core refuses any other. These three
+    // stay first in every version, so that any module's can be read.
+    int version;           // PM_VERSION_CONTROLADOR
+    unsigned tamTabla;     // sizeof(PmControlador)
+    unsigned tamVentana;   // sizeof(Ventana)
+
     // Start and measures.
     void (*asegurar)();                     // the QApplication, created on first use
     bool (*activo)();                       // the QApplication exists
@@ -67,12 +77,23 @@ struct PmControlador {
     BOOL (*terminarPintura)(HPS hps);
 };
 
-// The table, loading the module on the first call; a module that cannot be
-// loaded ends the program with a line on stderr.
+// The table in use; it never loads anything. Before the toolkit is started
+// its rows do nothing, so work that only matters once the toolkit runs may
+// call it anyway.
 const PmControlador* PmQt();
-// The table when it is there already, else nullptr: for work that only
-// matters once the toolkit runs.
-const PmControlador* PmQtCargado();
+// The toolkit started, for what must reach the screen or be measured by it:
+// the module loaded on the first call (a module that cannot be loaded, or is
+// not this build's, ends the program with one line on stderr and status 1)
+// and its QApplication made. Afterwards PmHayQt() holds.
+const PmControlador* PmArrancarQt();
+// Puts t in use instead of the toolkit half, its empty rows doing nothing;
+// nullptr: the do-nothing table alone, which runs every window headless with
+// no toolkit at all (fuzzing, tests of the core). Called before any window.
+void PmUsarControlador(const PmControlador* t);
+// The do-nothing rows: screen 640 x 480, dialog-unit base 7 x 16, no widget
+// ever, waits that return at once, message boxes answered MBID_ERROR and
+// file dialogs DID_CANCEL.
+extern const PmControlador PmControladorNulo;
 
 // The module's one entry point, looked up by this name. Weak: a program that
 // links the toolkit half in (the tests) has it, the program itself does not.

@@ -18,7 +18,7 @@ BOOL WinSetFocus(HWND, HWND hwnd)
 
 HWND WinQueryFocus(HWND)
 {
-    if (!PmQtActivo())
+    if (!PmHayQt())
         return NULLHANDLE;   // nothing is on the screen
     return PmQt()->consultarFoco();
 }

@@ -90,8 +90,9 @@ double PmOrdenArriba();   // a stacking key above every other
 double PmOrdenAbajo();    // one below every other
 
 // ------------------------------------------------------------ the toolkit
-// Whether the QApplication exists; asking never loads the toolkit.
-bool PmQtActivo();
+// Whether the toolkit is there (its QApplication runs); asking never starts it.
+// An entry's widget (v->widget) tells whether that window is realised.
+bool PmHayQt();
 int PmAltoMenu(Ventana* marco);   // a standard frame's menu bar height (built when unknown)
 
 // ---------------------------------------------------------------- start

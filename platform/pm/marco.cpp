@@ -61,7 +61,7 @@ HWND PmCreateStdWindow(const RECURSOS_RC* programa, HWND, ULONG estiloFrame, ULO
 int PmAltoMenu(Ventana* marco)
 {
     if (marco->altoMenu < 0)
-        PmQt()->realizar(marco);   // the bar is measured as it is built
+        PmArrancarQt()->realizar(marco);   // the bar is measured as it is built
     return std::max(marco->altoMenu, 0);
 }
 

@@ -37,14 +37,12 @@ bool PmTomarMensaje(QMSG* qmsg, bool tambienQuit)
 
 void PmEsperarEventos()
 {
-    PmQt()->esperarEventos();   // waiting for input needs the toolkit
+    PmArrancarQt()->esperarEventos();   // waiting for input needs the toolkit
 }
 
 void PmDespertar()
 {
-    // Nothing can be waiting before the toolkit is there.
-    if (const PmControlador* qt = PmQtCargado())
-        qt->despertar();
+    PmQt()->despertar();   // nothing can be waiting before the toolkit is there
 }
 
 void PmVaciarCola()

@@ -88,7 +88,7 @@ void PmAplicarVisibilidad(Ventana* v)
     // A frame that is to be mapped is realised first.
     if (PmEsSuperior(v) && PmDebeVerse(v) && !v->widget) {
         HWND h = v->hwnd;
-        PmQt()->realizar(v);
+        PmArrancarQt()->realizar(v);
         if ((v = PmVentana(h)) == nullptr)
             return;
     }

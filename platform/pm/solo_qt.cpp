@@ -1,15 +1,15 @@
-// What only the toolkit can do: message boxes, the file dialog and painting
-// (which happens inside the toolkit's paint events) go straight to it.
+// What only the toolkit can do: message boxes and the file dialog start it;
+// painting happens inside its paint events, so it is there already.
 #include "platform/pm/controlador.h"
 
 ULONG WinMessageBox(HWND, HWND dueno, PCSZ texto, PCSZ titulo, ULONG, ULONG estilo)
 {
-    return PmQt()->cajaMensaje(dueno, texto, titulo, estilo);
+    return PmArrancarQt()->cajaMensaje(dueno, texto, titulo, estilo);
 }
 
 HWND WinFileDlg(HWND, HWND dueno, FILEDLG* dlg)
 {
-    return dlg != nullptr ? PmQt()->dialogoArchivo(dueno, dlg) : NULLHANDLE;
+    return dlg != nullptr ? PmArrancarQt()->dialogoArchivo(dueno, dlg) : NULLHANDLE;
 }
 
 HPS WinBeginPaint(HWND hwnd, HPS, RECTL* rcl)

@@ -214,7 +214,7 @@ HWND WinCreateWindow(HWND padre, PCSZ clase, PCSZ texto, ULONG estilo, LONG x, L
     if (vp != nullptr && vp->widget)
         PmQt()->crearWidget(v);
     else if (medir)
-        PmQt()->realizar(v);
+        PmArrancarQt()->realizar(v);
     else if (vp == nullptr)
         PmAplicarVisibilidad(v);   // a top-level window is realised when it is mapped
     if ((v = PmVentana(h)) == nullptr)

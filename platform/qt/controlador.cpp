@@ -7,6 +7,9 @@
 namespace {
 
 const PmControlador Tabla = {
+    .version = PM_VERSION_CONTROLADOR,
+    .tamTabla = sizeof(PmControlador),
+    .tamVentana = sizeof(Ventana),
     .asegurar = PmAsegurarQt,
     .activo = PmQtCorriendo,
     .pantalla = PmPantallaQt,
