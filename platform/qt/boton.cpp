@@ -2,7 +2,8 @@
 // WM_COMMAND (the adapter connects it). In a dialog BS_DEFAULT shows the
 // default button and "~" gives an Alt+letter mnemonic; in a standard frame's
 // client the accelerator table owns the keys, so the mnemonic is shown but
-// never becomes a Qt shortcut.
+// never becomes a Qt shortcut. A button is pressed as a click, and its
+// mnemonic letter matched letter case aside.
 #include "platform/qt/accesible.h"
 #include "platform/qt/qt.h"
 
@@ -27,4 +28,15 @@ void PmBotonTexto(Ventana* v)
     if (marco == nullptr || !marco->dialogo)
         b->setShortcut(QKeySequence());
     b->setAccessibleName(PmTextoSinMarca(v->texto));
+}
+
+void PmQtPulsar(Ventana* boton)
+{
+    static_cast<QPushButton*>(PmWidget(boton))->click();
+}
+
+bool PmQtEsMnemonico(const Ventana* boton, USHORT caracter)
+{
+    QChar letra = PmDe850(std::string(1, static_cast<char>(caracter))).at(0).toLower();
+    return PmMnemonico(boton->texto).toLower() == letra;
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-const PmControlador Tabla = {
+const PmControlador Controlador = {
     .version = PM_VERSION_CONTROLADOR,
     .tamTabla = sizeof(PmControlador),
     .tamVentana = sizeof(Ventana),
@@ -57,5 +57,5 @@ const PmControlador Tabla = {
 
 extern "C" PM_EXPORTAR const PmControlador* PmControladorQt()
 {
-    return &Tabla;
+    return &Controlador;
 }

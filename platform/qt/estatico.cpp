@@ -2,7 +2,8 @@
 // mnemonic with DT_MNEMONIC), SS_GROUPBOX over QGroupBox (beneath the
 // siblings created after it), SS_FGNDRECT a rectangle filled with the
 // foreground colour, SS_ICON an icon resource ("#1") drawn 32 x 32, centred.
-// SS_AUTOSIZE fits the control to its text when it is created.
+// SS_AUTOSIZE fits the control to its text when it is created. A label's
+// mnemonic moves the focus to its companion control (its buddy).
 #include "platform/qt/qt.h"
 
 #include <QGroupBox>
@@ -134,4 +135,14 @@ void PmEstaticoColor(Ventana* v)
         p.setColor(QPalette::WindowText, PmColorLegible(c, p));
     }
     w->setPalette(p);
+}
+
+void PmAplicarEtiquetas(Ventana* v)
+{
+    if (v == nullptr || !v->widget || v->tipo != PM_ESTATICO)
+        return;
+    if (Ventana* c = PmVentana(v->companero); c != nullptr && c->widget) {
+        static_cast<QLabel*>(PmWidget(v))->setBuddy(PmWidget(c));
+        PmEstaticoTexto(v);
+    }
 }

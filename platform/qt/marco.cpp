@@ -1,7 +1,7 @@
-// The standard frame's widget: the frame controls its FCF_* ask for (title
-// bar, system menu, minimize button, dialog or sizing border), its menu bar
-// and its icon, built when it is realised; the menu bar's height is known
-// from then on.
+// The frames' widgets: a dialog's, modal; the standard frame's, with the
+// frame controls its FCF_* ask for (title bar, system menu, minimize button,
+// dialog or sizing border), its menu bar and its icon, built when it is
+// realised; the menu bar's height is known from then on.
 #include "platform/qt/accesible.h"
 #include "platform/qt/qt.h"
 
@@ -12,6 +12,15 @@
 
 #include <algorithm>
 #include <map>
+
+QWidget* PmCrearDialogo(Ventana* d)
+{
+    auto* w = new VentanaPm(nullptr, PmBanderasMarco(d->controles, true));
+    w->setWindowModality(Qt::ApplicationModal);
+    w->setWindowTitle(PmDe850(d->texto));
+    w->setAccessibleName(PmTextoSinMarca(d->texto));
+    return w;
+}
 
 namespace {
 
