@@ -77,15 +77,15 @@ bool EscribirArchivoEntero(const tRutaArchivo& r, const std::string& texto)
 
 std::string RutaDatosHost()
 {
-    char completo[sizeof Path + sizeof NombArch + sizeof Extension + 1];
-    CopiarTexto(completo, sizeof completo, Path);
+    char completo[sizeof Drive + sizeof Path + sizeof NombArch + sizeof Extension + 1];
+    CopiarTexto(completo, sizeof completo, Drive);
+    AgregarTexto(completo, sizeof completo, Path);
     AgregarTexto(completo, sizeof completo, "\\");
     AgregarParte(completo, sizeof completo, NombArch, sizeof NombArch);
     AgregarParte(completo, sizeof completo, Extension, sizeof Extension);
-    for (char* p = completo; *p != '\0'; p++)
-        if (*p == '\\')
-            *p = '/';
-    return Utf8DeCampo(completo, sizeof completo);
+    // The data directory may be a drive of its own: the host names it.
+    char host[4096];
+    return OsNombreHost(completo, host, sizeof host) ? host : Utf8DeCampo(completo, sizeof completo);
 }
 
 long BytesSueltosDatos()

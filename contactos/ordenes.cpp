@@ -110,12 +110,14 @@ std::string Comillas(const char* s)
 }
 
 // The data file: Festin.AGD in the program's directory, or --datos. False,
-// after saying why, when its name or the program's directory cannot be used.
+// after saying why, when its name cannot be used, or the program's directory
+// when it is the file's. With --datos that directory matters only for the
+// program's temporary copy, which cannot be there when the directory is not.
 bool FijarArchivoDatos(const tOrden& o, const char* datosAbsoluto)
 {
-    if (!TomarDirectorioPrograma()) {
-        ErrorDeArchivo("no se puede usar el directorio de datos del programa: su nombre es demasiado largo, "
-                       "contiene caracteres que no se pueden usar o no se pudo crear.");
+    if (!TomarDirectorioPrograma() && o.datos == nullptr) {
+        ErrorDeArchivo("no se puede usar el directorio de datos del programa: no se pudo crear o no se puede "
+                       "entrar en él.");
         return false;
     }
     if (o.datos != nullptr && !DeterminarDrvPath(datosAbsoluto)) {

@@ -1,6 +1,7 @@
 // The whole run, in order: today's date, the program's own directory as the
 // home of the temporary copy, the window side, the default data file, the
-// switches, then the main window when they leave AndarIngreso set.
+// switches, then the main window when they leave AndarIngreso set. A run
+// that cannot have its data directory ends with status 1.
 #include "shell/arranque.h"
 
 #include "comun/avisos.h"
@@ -23,12 +24,12 @@ int FestinMain(int argc, char* argv[])
     if (!directorioValido) {
         // The default data file and the temporary copy live there: without
         // it nothing can be loaded or guarded.
-        Avisar(hwndFrame, "No se puede usar el directorio de datos del programa: su nombre es demasiado "
-                          "largo, contiene caracteres que no se pueden usar o no se pudo crear.\n"
+        Avisar(hwndFrame, "No se puede usar el directorio de datos del programa: no se pudo crear o no "
+                          "se puede entrar en él.\n"
                           "Los datos van en el directorio del programa o, si no se puede escribir en "
                           "él, en $XDG_DATA_HOME/zevizovozi (~/.local/share/zevizovozi)."_850);
         FinalizarVentana();
-        return 0;
+        return 1;
     }
     AbrirArchivo();
 

@@ -153,9 +153,13 @@ void AvisarNombreInvalido()
 
 bool TomarDirectorioPrograma()
 {
-    char programa[128];
+    // Room for the drive and Path's field only: a longer directory is named
+    // as a drive of its own.
+    char programa[sizeof Drive + sizeof Path];
     bool valido = OsDirectorioDatos(programa, sizeof programa) && DeterminarDrvPath(programa);
-    CopiarTexto(PathTemporal, sizeof PathTemporal, Path);
+    if (!valido)
+        Drive[0] = '\0';   // no directory to guard a temporary copy in
+    CopiarTexto(PathTemporal, sizeof PathTemporal, valido ? Path : "");
     CopiarTexto(DriveTemporal, sizeof DriveTemporal, Drive);
     EntrarDirectorio(DriveTemporal, Path);
     CopiarTexto(NombArch, sizeof NombArch, NOMBRE_DATOS);

@@ -5,7 +5,7 @@
 #include "comun/cadenas.h"
 #include "comun/globales.h"
 #include "platform/cp850.h"
-#include "platform/os/os.h"
+#include "platform/os/os_interno.h"
 #include "store/nombres.h"
 
 #include <gtest/gtest.h>
@@ -48,14 +48,15 @@ Borrador& ElBorrador()
     return b;
 }
 
-// Every case starts from the program's globals as they are at load, and from
-// the host's own calls, whatever the case before it left in them, as a run of
-// the program does.
+// Every case starts from the program's globals as they are at load, from
+// the host's own calls and with drive C: alone, whatever the case before it
+// left in them, as a run of the program does.
 struct GlobalesDeCarga : ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override
     {
         ReiniciarGlobales();
         RestaurarLlamadas();
+        OsOlvidarUnidades();
     }
 };
 

@@ -1,6 +1,7 @@
-// The base services: today's date, host text, drives
-// and current directories, with names crossing the host boundary.
-#include "platform/os/os.h"
+// The base services: today's date, host text, drives (C: and the drives of
+// directories without a form on it) and current directories, with names
+// crossing the host boundary.
+#include "platform/os/os_interno.h"
 #include "tests/apoyo_datos.h"
 #include "tests/fallas_os.h"
 
@@ -65,10 +66,25 @@ TEST(OsTextoDesdeHost, ConvierteA850ORehusa)
 // a host directory as OsDirectorioActual does.
 class OsDirectorios : public EnDirectorioVacio {
 protected:
-    static std::string Actual()
+    static std::string Actual(int unidad = 2)
     {
         char buf[512];
-        return OsDirectorioActual(2, buf, sizeof buf) ? std::string(buf) : std::string("(falla)");
+        return OsDirectorioActual(unidad, buf, sizeof buf) ? std::string(buf) : std::string("(falla)");
+    }
+    static std::string Nombrar(const fs::path& dir, std::size_t tam = 512)
+    {
+        char buf[512] = "x";
+        return OsNombrarDirectorio(dir.string(), buf, tam) ? std::string(buf) : "(falla: " + std::string(buf) + ")";
+    }
+    static std::string Host(const char* nombre)
+    {
+        char buf[512] = "x";
+        return OsNombreHost(nombre, buf, sizeof buf) ? std::string(buf) : "(falla: " + std::string(buf) + ")";
+    }
+    static std::string DesdeHost(const fs::path& archivo, std::size_t tam = 512)
+    {
+        char buf[512] = "x";
+        return OsNombreDesdeHost(archivo.c_str(), buf, tam) ? std::string(buf) : "(falla: " + std::string(buf) + ")";
     }
 };
 
@@ -123,4 +139,78 @@ TEST_F(OsDirectorios, LosNombresCruzanEn850)
     fs::current_path(raiz);
     char corto[6];
     EXPECT_FALSE(OsDirectorioActual(2, corto, sizeof corto));
+}
+
+TEST_F(OsDirectorios, UnDirectorioSinFormaEnCEsLaRaizDeUnaUnidadPropia)
+{
+    const fs::path lodz = raiz / "Łódź";
+    fs::create_directories(lodz / "sub");
+    EXPECT_EQ("D:\\", Nombrar(lodz));
+    EXPECT_EQ("D:\\", Nombrar(lodz / "sub" / ".."));                     // the same directory, the same drive
+    EXPECT_EQ("D:\\sub\\", Nombrar(lodz / "sub"));                       // below its root, on it
+    EXPECT_EQ(FormaUnidad(raiz) + "\\", Nombrar(raiz.string() + "/"));   // a name C: can give stays there
+    EXPECT_EQ("(falla: )", Nombrar(raiz / "日本"));                      // not there: nothing to name
+
+    // Its current directory stays inside it, and C: keeps its own meanwhile.
+    ASSERT_TRUE(OsCambiarUnidad(3));
+    EXPECT_EQ(3, OsUnidadActual());
+    EXPECT_EQ("D:\\", Actual(3));
+    EXPECT_EQ(FormaUnidad(raiz), Actual(2));
+    EXPECT_TRUE(OsCambiarDirectorio("sub"));
+    EXPECT_EQ("D:\\sub", Actual(3));
+    EXPECT_EQ(fs::canonical(lodz / "sub"), fs::current_path());
+    EXPECT_TRUE(OsCambiarDirectorio(".."));
+    EXPECT_FALSE(OsCambiarDirectorio(".."));   // above its root
+    EXPECT_EQ("D:\\", Actual(3));
+    EXPECT_TRUE(OsCambiarDirectorio("\\sub"));
+    ASSERT_TRUE(OsCambiarUnidad(2));
+    EXPECT_EQ(fs::path(raiz), fs::current_path());
+    EXPECT_EQ("D:\\sub", Actual(3));
+    ASSERT_TRUE(OsCambiarUnidad(3));
+    EXPECT_EQ(fs::canonical(lodz / "sub"), fs::current_path());
+
+    // A file by bare name there is the host's file in that directory.
+    OsArchivo* a = OsAbrirReemplazo("X.AGD");
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(OsEscribir(a, "abc", 3));
+    ASSERT_TRUE(OsCerrarReemplazo(a, true));
+    EXPECT_EQ(3u, fs::file_size(lodz / "sub" / "X.AGD"));
+    EXPECT_TRUE(OsCambiarUnidad(2));
+}
+
+TEST_F(OsDirectorios, LosNombresDeArchivoVanYVienenPorLasUnidades)
+{
+    const fs::path docs = raiz / "Документы";
+    fs::create_directory(docs);
+    fs::create_directory(raiz / "A\\b");
+    EXPECT_EQ("D:\\A\xA4o.agd", DesdeHost(docs / "Año.agd"));
+    EXPECT_EQ(FormaUnidad(raiz / "x.agd"), DesdeHost(raiz / "x.agd"));
+    EXPECT_EQ(docs.string() + "/A\xC3\xB1o.agd", Host("d:\\A\xA4o.agd"));
+    EXPECT_EQ(docs.string() + "/", Host("D:\\"));
+    EXPECT_EQ("/tmp/x", Host("C:\\tmp\\x"));
+    EXPECT_EQ("/", Host("C:"));
+    for (const char* mal : {"E:\\x", "x", "", "@:\\x"})
+        EXPECT_EQ("(falla: )", Host(mal)) << mal;
+
+    // Only the file's own name must have a code page 850 form, and fit.
+    EXPECT_EQ("(falla: )", DesdeHost(docs / "日本.agd"));
+    EXPECT_EQ("(falla: )", DesdeHost(raiz / "a\\b"));                  // a "\" would read as a separator
+    EXPECT_EQ("(falla: )", DesdeHost(docs / "no_existe" / "x.agd"));   // no directory to give a drive
+    EXPECT_EQ("(falla: )", DesdeHost(docs / std::string(40, 'n'), 40));
+    // A name that C: gives too long goes to a drive of its own, that fits.
+    EXPECT_EQ("E:\\x.agd", DesdeHost(raiz / "x.agd", FormaUnidad(raiz).size() + 2));
+}
+
+TEST_F(OsDirectorios, DeDAZYNoHayMasUnidades)
+{
+    for (char letra = 'D'; letra <= 'Z'; letra++) {
+        fs::path dir = raiz / ("Ж" + std::string(1, letra));
+        fs::create_directory(dir);
+        EXPECT_EQ(std::string(1, letra) + ":\\", Nombrar(dir));
+    }
+    fs::create_directory(raiz / "Ж");
+    EXPECT_EQ("(falla: )", Nombrar(raiz / "Ж"));
+    EXPECT_TRUE(OsCambiarUnidad('Z' - 'A'));
+    EXPECT_FALSE(OsCambiarUnidad(26));
+    EXPECT_TRUE(OsCambiarUnidad(2));
 }

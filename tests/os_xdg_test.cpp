@@ -29,9 +29,12 @@ TEST(OsDirectorioDatos, EsElDelEjecutableCuandoSePuedeEscribirAlli)
     char buf[512];
     ASSERT_TRUE(OsDirectorioDatos(buf, sizeof buf));
     EXPECT_EQ(FormaUnidad(fs::canonical("/proc/self/exe").parent_path()) + "\\", buf);
-    char corto[8];
-    EXPECT_FALSE(OsDirectorioDatos(corto, sizeof corto));
-    EXPECT_STREQ("", corto);
+    char corto[8];   // too short for its name on C:: a drive of its own
+    EXPECT_TRUE(OsDirectorioDatos(corto, sizeof corto));
+    EXPECT_STREQ("D:\\", corto);
+    char nada[3];
+    EXPECT_FALSE(OsDirectorioDatos(nada, sizeof nada));
+    EXPECT_STREQ("", nada);
 }
 
 TEST_F(DirectorioDatos, UnProgramaBajoUsrGuardaEnElDirectorioDeDatosDelUsuario)
@@ -60,13 +63,20 @@ TEST_F(DirectorioDatos, UnDirectorioDeDatosQueNoSePuedeUsarSeRehusa)
     std::ofstream(raiz / "archivo") << "x";
     setenv("XDG_DATA_HOME", (raiz / "archivo").c_str(), 1);   // a file where a directory should be
     EXPECT_EQ("(falla: )", Elegir("/usr/lib/zevizovozi"));
+}
 
-    fs::create_directory(raiz / "日本");   // no code page 850 form
-    setenv("XDG_DATA_HOME", (raiz / "日本").c_str(), 1);
-    EXPECT_EQ("(falla: )", Elegir("/usr/lib/zevizovozi"));
+// A directory without a form on C: (no code page 850 form, or longer than
+// the buffer) is the root of a drive of its own, and the same one each time.
+TEST_F(DirectorioDatos, UnDirectorioSinFormaEnCEsLaRaizDeOtraUnidad)
+{
+    setenv("XDG_DATA_HOME", (raiz / "Документы").c_str(), 1);
+    EXPECT_EQ("D:\\", Elegir("/usr/lib/zevizovozi"));
+    EXPECT_TRUE(fs::is_directory(raiz / "Документы" / "zevizovozi"));
+    EXPECT_EQ("D:\\", Elegir("/usr/lib/zevizovozi"));
 
     setenv("XDG_DATA_HOME", (raiz / std::string(200, 'd')).c_str(), 1);
-    EXPECT_EQ("(falla: )", Elegir("/usr/lib/zevizovozi", 128));   // longer than the buffer
+    EXPECT_EQ("E:\\", Elegir("/usr/lib/zevizovozi", 128));
+    EXPECT_EQ(FormaUnidad(raiz / std::string(200, 'd') / "zevizovozi") + "\\", Elegir("/usr/lib/zevizovozi", 256));
 }
 
 }   // namespace

@@ -1,9 +1,10 @@
 // The file dialog: its title, button, starting directory (the current one of
 // the drive named) and pattern (letter case aside); the chosen file comes back
-// fully qualified in drive form, in code page 850; a name without that form or
-// too long for the field is refused with a message and counts as cancelled.
+// fully qualified in drive form, in code page 850, a folder without a form on
+// C: being a drive of its own; a file name without a code page 850 form is
+// refused with a message and counts as cancelled.
 #include "platform/cp850.h"
-#include "platform/os/os.h"
+#include "platform/os/os_interno.h"
 #include "platform/pm/pm.h"
 #include "platform/pm/pmauto.h"
 
@@ -188,24 +189,47 @@ TEST_F(PmArchivo, TheChosenFileComesBackInDriveForm)
     }
 }
 
-TEST_F(PmArchivo, ANameWithoutCodePage850FormOrTooLongIsRefused)
+TEST_F(PmArchivo, AFileNameWithoutCodePage850FormIsRefused)
 {
-    std::string largo = dir;
+    std::string ruta = dir + "/caro€.AGD";
+    PmAutoCuandoAbra([&ruta](HWND d) { PmAutoResponderArchivo(d, ruta.c_str()); });
+    PmAutoCuandoAbra([](HWND caja) {
+        EXPECT_EQ(PmAutoTitulo(caja), "¡ATENCION!");
+        EXPECT_EQ(PmAutoCajaEstilo(caja), MB_OK | MB_ERROR);
+        PmAutoResponderCaja(caja, MBID_OK);
+    });
+    WinFileDlg(HWND_DESKTOP, HWND_DESKTOP, &f);
+    EXPECT_EQ(f.lReturn, DID_CANCEL);
+    EXPECT_STREQ(f.szFullFile, "*.AGD");
+}
+
+// A folder whose name has no code page 850 form, or is too long for the
+// field, is a drive of its own; the dialog starts there again when named.
+TEST_F(PmArchivo, AFolderWithoutAFormOnCIsADriveOfItsOwn)
+{
+    OsOlvidarUnidades();
+    std::string docs = dir + "/Документы", largo = dir;
     while (largo.size() < CCHMAXPATH)
         largo += "/" + std::string(60, 'd');
+    std::filesystem::create_directories(docs);
     std::filesystem::create_directories(largo);
-    for (std::string ruta : {dir + "/caro€.AGD", largo + "/x.AGD"}) {
+    struct Caso {
+        std::string ruta, forma;
+    };
+    for (const Caso& c : {Caso{docs + "/Año.AGD", "D:\\Año.AGD"}, Caso{largo + "/x.AGD", "E:\\x.AGD"}}) {
         std::strcpy(f.szFullFile, "*.AGD");
-        PmAutoCuandoAbra([&ruta](HWND d) { PmAutoResponderArchivo(d, ruta.c_str()); });
-        PmAutoCuandoAbra([](HWND caja) {
-            EXPECT_EQ(PmAutoTitulo(caja), "¡ATENCION!");
-            EXPECT_EQ(PmAutoCajaEstilo(caja), MB_OK | MB_ERROR);
-            PmAutoResponderCaja(caja, MBID_OK);
-        });
+        PmAutoCuandoAbra([&c](HWND d) { EXPECT_TRUE(PmAutoResponderArchivo(d, c.ruta.c_str())); });
         WinFileDlg(HWND_DESKTOP, HWND_DESKTOP, &f);
-        EXPECT_EQ(f.lReturn, DID_CANCEL) << ruta;
-        EXPECT_STREQ(f.szFullFile, "*.AGD") << ruta;
+        EXPECT_EQ(f.lReturn, DID_OK) << c.ruta;
+        EXPECT_EQ(PmAutoUtf8(f.szFullFile), c.forma);
     }
+    std::strcpy(f.szFullFile, "D:\\*.AGD");
+    PmAutoCuandoAbra([&docs](HWND d) {
+        EXPECT_EQ(PmAutoArchivoDirectorio(d), docs);
+        PmAutoResponderArchivo(d, nullptr);
+    });
+    WinFileDlg(HWND_DESKTOP, HWND_DESKTOP, &f);
+    EXPECT_EQ(f.lReturn, DID_CANCEL);
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 // binary files opened by bare name in the current directory, length and
 // deletion. Names cross this header in code page 850 and in drive form
 // ("C:\home\ana\AGENDA.AGD"); the host file system is drive C:, whose root is
-// "/", and there is no other drive. Every host call goes through one table
+// "/". A host directory whose name has no such form (a letter outside code
+// page 850, or too long) is the root of a drive of its own, D: to Z:, once
+// the layer has named it. Every host call goes through one table
 // (os_interno.h), whose rows tests replace to make calls fail.
 #pragma once
 
@@ -24,16 +26,27 @@ void OsFijarHoy(int dia, int mes, int anio);  // anio 0 returns to the clock
 // with a final "\": the executable's own (from /proc/self/exe) when the user
 // may write there, else $XDG_DATA_HOME/zevizovozi (by default
 // ~/.local/share/zevizovozi), made on first use. A program under /usr keeps
-// nothing beside itself, whoever runs it. False, with buf empty, when it
-// cannot be had or made, does not fit tam bytes or has no code page 850 form.
+// nothing beside itself, whoever runs it. A directory without a form on C:
+// is named as the root of a drive of its own ("D:\"). False, with buf empty,
+// when it cannot be had or made, or no drive is left for it.
 bool OsDirectorioDatos(char* buf, std::size_t tam);
+
+// The fully qualified drive form of an absolute host name of a file (UTF-8):
+// its directory as above, on a drive of its own when it has no form on C:
+// or would leave no room for the name. False, with buf empty, when the
+// directory cannot be entered, the file's own name has no code page 850 form
+// or holds a "\", or it does not fit.
+bool OsNombreDesdeHost(const char* rutaHost, char* buf, std::size_t tam);
+// The host name (UTF-8, "/" between directories) of a fully qualified
+// drive-form name; false for a drive that does not exist or when it does not fit.
+bool OsNombreHost(const char* nombre, char* buf, std::size_t tam);
 
 // Converts a host text (UTF-8, as the command line gives it) to code page 850.
 // False when it does not fit tam bytes with its NUL or has a character without
 // a code page 850 form; buf is then the empty text.
 bool OsTextoDesdeHost(const char* utf8, char* buf, std::size_t tam);
 
-// Drives: 0 is A:, 2 is C:. Only C: exists.
+// Drives: 0 is A:, 2 is C:. C: always exists, D: to Z: once named.
 int OsUnidadActual();
 bool OsCambiarUnidad(int unidad);   // false for a drive that does not exist
 // Makes dir the current directory of the current drive: from the root when it

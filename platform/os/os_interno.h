@@ -48,6 +48,16 @@ std::string OsRutaHost(const char* nombre);
 // "/" -> "C:\"). False when it is not absolute, does not fit tam bytes, holds
 // a "\" or a character without a code page 850 form.
 bool OsFormaUnidad(const char* rutaHost, char* buf, std::size_t tam);
+// The same on drive `unidad` (0 is A:) for a host name taken from that
+// drive's root ("/sub" -> "D:\sub", "/" -> "D:\").
+bool OsFormaEnUnidad(int unidad, const char* desdeRaiz, char* buf, std::size_t tam);
+// An absolute host directory in drive form with a final "\": on C: when it
+// has that form and fits, else the root of a drive of its own (D: to Z:),
+// given to it the first time and the same one afterwards. False when it is no
+// directory that can be entered, or no drive is left.
+bool OsNombrarDirectorio(const std::string& rutaHost, char* buf, std::size_t tam);
+// Forgets every drive but C:, as at the start of the program (for tests).
+void OsOlvidarUnidades();
 
 // The running program's own file as the host names it (/proc/self/exe);
 // false when the host does not tell it.

@@ -48,19 +48,25 @@ bool OsTextoDesdeHost(const char* utf8, char* buf, std::size_t tam)
 }
 
 // Contract: see os_interno.h.
-bool OsFormaUnidad(const char* rutaHost, char* buf, std::size_t tam)
+bool OsFormaEnUnidad(int unidad, const char* desdeRaiz, char* buf, std::size_t tam)
 {
-    if (tam < 3 || rutaHost[0] != '/') {
+    if (tam < 3 || desdeRaiz[0] != '/' || unidad < 0 || unidad >= 26) {
         if (tam > 0)
             buf[0] = '\0';
         return false;
     }
-    buf[0] = 'C';
+    buf[0] = static_cast<char>('A' + unidad);
     buf[1] = ':';
-    if (Convertir(rutaHost, buf + 2, tam - 2, true))
+    if (Convertir(desdeRaiz, buf + 2, tam - 2, true))
         return true;
     buf[0] = '\0';
     return false;
+}
+
+// Contract: see os_interno.h.
+bool OsFormaUnidad(const char* rutaHost, char* buf, std::size_t tam)
+{
+    return OsFormaEnUnidad(2, rutaHost, buf, tam);
 }
 
 // Contract: see os_interno.h.

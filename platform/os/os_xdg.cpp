@@ -73,7 +73,7 @@ bool OsElegirDirectorioDatos(const std::string& dirPrograma, char* buf, std::siz
     }
     if (dir.back() != '/')
         dir += '/';
-    return OsFormaUnidad(dir.c_str(), buf, tam);
+    return OsNombrarDirectorio(dir, buf, tam);
 }
 
 // Contract: see os.h.

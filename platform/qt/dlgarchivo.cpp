@@ -1,9 +1,10 @@
 // The standard file dialog: Qt's own dialog (not the desktop's, so that it
 // also runs headless). It starts in the current directory of the drive the
 // caller names, filters by the pattern in szFullFile (letter case aside), and
-// gives the chosen file back fully qualified in drive form, in code page 850.
-// A host name without that form, or too long for the field, is refused with
-// a message and counts as cancelled.
+// gives the chosen file back fully qualified in drive form, in code page 850;
+// a folder without a form on C: is a drive of its own (the host services
+// name it). A file whose own name has no such form, or whose folder cannot
+// be named, is refused with a message and counts as cancelled.
 #include "platform/cp850.h"
 #include "platform/os/os.h"
 #include "platform/qt/qt.h"
@@ -16,6 +17,7 @@
 #include <QTreeView>
 
 #include <cctype>
+#include <climits>
 #include <cstring>
 
 namespace {
@@ -34,13 +36,13 @@ protected:
     }
 };
 
-// "C:\home\ana" -> "/home/ana"; the host file system is drive C:.
+// "C:\home\ana" -> "/home/ana", through the drives of the host services.
 QString DriveAHost(const std::string& drive)
 {
-    std::string resto = drive.size() >= 2 && drive[1] == ':' ? drive.substr(2) : drive;
-    QString r = PmDe850(resto);
-    r.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return r.isEmpty() || r[0] != QLatin1Char('/') ? QLatin1Char('/') + r : r;
+    char host[4 * CCHMAXPATH + PATH_MAX];
+    if (OsNombreHost(drive.c_str(), host, sizeof host))
+        return QString::fromUtf8(host);
+    return QDir::currentPath();
 }
 
 QString DirectorioInicial(const FILEDLG* dlg, const std::string& carpeta)
@@ -117,17 +119,17 @@ HWND PmQtDialogoArchivo(HWND dueno, FILEDLG* dlg)
     if (aceptado != QDialog::Accepted || fd.selectedFiles().isEmpty())
         return hwnd;
 
-    QString host = QDir::cleanPath(QFileInfo(fd.selectedFiles().first()).absoluteFilePath());
-    QString forma = QStringLiteral("C:") + QString(host).replace(QLatin1Char('/'), QLatin1Char('\\'));
-    std::string s;
-    if (!PmA850(forma, &s))
+    QFileInfo elegido(QDir::cleanPath(QFileInfo(fd.selectedFiles().first()).absoluteFilePath()));
+    std::string nombre850;
+    char forma[CCHMAXPATH];
+    if (!PmA850(elegido.fileName(), &nombre850) || nombre850.find('\\') != std::string::npos)
         Rechazar(dueno, "El nombre del archivo elegido tiene caracteres que el programa no puede usar.\n"
                         "Elija un archivo con otro nombre."_850);
-    else if (s.size() > CCHMAXPATH - 1)
-        Rechazar(dueno, "El nombre del archivo elegido es demasiado largo.\n"
-                        "Elija un archivo con un nombre más corto."_850);
+    else if (!OsNombreDesdeHost(elegido.absoluteFilePath().toUtf8().constData(), forma, sizeof forma))
+        Rechazar(dueno, "El programa no puede usar el directorio del archivo elegido.\n"
+                        "Elija un archivo de otro directorio."_850);
     else {
-        PmCopiarAcotado(s, CCHMAXPATH, dlg->szFullFile);
+        PmCopiarAcotado(forma, CCHMAXPATH, dlg->szFullFile);
         dlg->lReturn = DID_OK;
     }
     return hwnd;

@@ -5,7 +5,8 @@
 # ~/.local/share/zevizovozi, made with mode 0700 on the first start. One
 # user adds and saves a record there; a bare /F: name is looked for there;
 # a second user has data of their own; the program's directory is never
-# written.
+# written. A data directory whose name has no code page 850 form works too;
+# one that cannot be made is said so, and the program ends with status 1.
 source "$(dirname "$0")/lib/comun.bash"
 preparar "${1:-}"
 
@@ -72,4 +73,22 @@ principal=$(esperar_ventana '^Zevizovozi - Festin\.AGD$') || falla "the main win
 [ -d "$XDG_DATA_HOME/zevizovozi" ] || falla "no data directory in \$XDG_DATA_HOME"
 tecla "$principal" F3
 esperar_fin_bien "F3 with XDG_DATA_HOME"
+
+# ---------------------------------- a name without a code page 850 form
+export XDG_DATA_HOME="$DIR/Документы łukasza"
+arrancar_solo_lectura
+principal=$(esperar_ventana '^Zevizovozi - Festin\.AGD$') ||
+  falla "the main window did not appear with XDG_DATA_HOME=$XDG_DATA_HOME ($(tail -n 3 "$DIR/salida.log"))"
+tecla "$principal" Insert
+edicion=$(esperar_ventana '^Edici') || falla "Insert did not open the edit dialog"
+alta_guardada "$principal" "$edicion" "$XDG_DATA_HOME/zevizovozi" Lukasz Nowak 15 6 1990
+
+# ------------------------------------------ a data directory that cannot be made
+: >"$DIR/un archivo"
+export XDG_DATA_HOME="$DIR/un archivo"
+arrancar_solo_lectura
+caja=$(esperar_ventana '^¡ATENCION!$') || falla "a data directory that cannot be made gave no message"
+tecla "$caja" Return
+esperar_fin 20 || falla "the program did not end after its data directory's message"
+[ "$ESTADO" = 1 ] || falla "the program ended with status $ESTADO without a data directory, expected 1"
 echo "datos_xdg: OK"
