@@ -66,5 +66,3 @@ add_custom_target(uninstall
   COMMAND ${CMAKE_COMMAND} -DMANIFIESTO=${CMAKE_BINARY_DIR}/install_manifest.txt
           -P ${FUENTES}/desinstalar.cmake
   COMMENT "Removing the files that the last install wrote")
-
-include(${FUENTES}/paquete.cmake)

@@ -20,8 +20,10 @@ paquetes=(
   at-spi2-core python3-pyatspi dbus dbus-x11
   # screenshots of a failing end-to-end run; the desktop's own (dark) theme
   imagemagick qt6-gtk-platformtheme
-  # the Debian package and the checks of its desktop files
-  dpkg-dev file desktop-file-utils appstream man-db librsvg2-bin libglib2.0-bin
+  # the Debian package (debhelper builds it; lintian and hardening-check, of
+  # devscripts, judge it) and the checks of its desktop files
+  dpkg-dev debhelper lintian devscripts pkgconf file desktop-file-utils appstream man-db librsvg2-bin
+  libglib2.0-bin
 )
 faltan=()
 for p in "${paquetes[@]}"; do

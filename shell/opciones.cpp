@@ -12,6 +12,13 @@
 
 #define DIAS_RECORDATORIO "7"
 
+// The version, then the copyright and licence lines as GNU programs print them.
+static const char Version[] = "festin (Zevizovozi) " ZEVIZOVOZI_VERSION "\n"
+                              "Copyright (C) 2026 Los desarrolladores de Zevizovozi.\n"
+                              "Licencia GPLv3+: GNU GPL versión 3 o posterior <https://gnu.org/licenses/gpl.html>.\n"
+                              "Esto es software libre: puede cambiarlo y redistribuirlo.\n"
+                              "No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.\n";
+
 static const char Ayuda[] = "Uso: festin [/F:NombArch.Ext] [/V:x] [/P:xx] [/D] [/S] [/M] [/?]\n"
                             "     festin --recordatorio[=si|=no]\n"
                             "     festin --help | --version\n"
@@ -122,7 +129,7 @@ bool AtenderOpciones(int argc, char* argv[], int* estado)
         std::fputs(Ayuda, stdout);
         *estado = 0;
     } else if (version) {
-        std::printf("festin (Zevizovozi) " ZEVIZOVOZI_VERSION "\n");
+        std::fputs(Version, stdout);
         *estado = 0;
     } else if (otros) {
         std::fprintf(stderr, "festin: --recordatorio no se combina con otros argumentos\n");

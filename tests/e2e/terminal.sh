@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The program in a terminal: --help and --version print on standard output
+# The program in a terminal: --help and --version (with its copyright and
+# licence lines) print on standard output
 # and end with 0 without any display; a mistaken "--" argument is told on
 # standard error with status 2; a run that must show a window, with no
 # display to show it on, says so in one line and ends with 1 (not with
@@ -28,8 +29,10 @@ sin_pantalla "/F:otro.agd --help" 0 /F:otro.agd --help
 grep -q '^Uso: festin' "$DIR/out" || falla "--help after a switch printed no usage"
 
 sin_pantalla "--version" 0 --version
-grep -qE '^festin \(Zevizovozi\) [0-9]+\.[0-9]+$' "$DIR/out" || falla "--version printed '$(cat "$DIR/out")'"
-[ "$(wc -l <"$DIR/out")" = 1 ] || falla "--version printed more than its line"
+head -n 1 "$DIR/out" | grep -qE '^festin \(Zevizovozi\) [0-9]+\.[0-9]+$' || falla "--version printed '$(cat "$DIR/out")'"
+sed -n 2p "$DIR/out" | grep -qE '^Copyright \(C\) [0-9]{4} ' || falla "--version has no copyright line: $(cat "$DIR/out")"
+grep -qF 'GPLv3+: GNU GPL versión 3 o posterior <https://gnu.org/licenses/gpl.html>' "$DIR/out" ||
+  falla "--version names no licence: $(cat "$DIR/out")"
 
 for mal in --ayuda --recordatorio=tal "--recordatorio /D" --; do
   # shellcheck disable=SC2086  # one case holds two arguments

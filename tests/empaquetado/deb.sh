@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# The Debian package as scripts/empaquetar.sh builds it (in a tree of its
-# own, configured for /usr): exactly the program's files under /usr, the
-# program stripped, Depends worked out from its libraries, the launcher
-# leading to the program, a desktop entry that starts it and validates.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Debian package as scripts/empaquetar.sh builds it (dpkg-buildpackage
+# on a clean copy of the tree): exactly the program's files under /usr, with
+# the copyright and the changelog; the binaries stripped and hardened;
+# Depends worked out from their libraries; lintian --pedantic with no error
+# and no warning on the .deb and the .dsc; the launcher leading to the
+# program, a desktop entry that starts it and validates. Last, as root, the
+# package installed, used by ordinary users and purged in a scratch copy of
+# this system (scripts/usar_paquete.sh).
 #   deb.sh <scratch build dir> <application id>
 set -u
 fuentes=$(cd "$(dirname "$0")/../.." && pwd)
@@ -14,6 +19,10 @@ deb=$("$fuentes/scripts/empaquetar.sh" "$dir" | tail -n 1) || { echo "FAIL: scri
 [ -f "$deb" ] || { echo "FAIL: no package at '$deb'" >&2; exit 1; }
 
 [ "$(dpkg-deb -f "$deb" Package)" = zevizovozi ] || falla "the package is called $(dpkg-deb -f "$deb" Package)"
+[ "$(dpkg-deb -f "$deb" Section)" = utils ] || falla "the package's section is $(dpkg-deb -f "$deb" Section)"
+[ -z "$(dpkg-deb -f "$deb" Homepage)" ] || falla "the package names a homepage nobody publishes"
+[[ "$(dpkg-deb -f "$deb" Description)" == "birthday register"* ]] ||
+  falla "the description is not the English one: $(dpkg-deb -f "$deb" Description | head -n 1)"
 depende=$(dpkg-deb -f "$deb" Depends)
 for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libxcb1 libical3; do
   [[ ", $depende," == *", $lib"[\ ,]* ]] || falla "Depends lacks $lib: $depende"
@@ -26,6 +35,9 @@ esperados="/usr/bin/festin
 /usr/lib/$arq/zevizovozi/festin-contactos
 /usr/lib/$arq/zevizovozi/festin-qt.so
 /usr/share/applications/$id.desktop
+/usr/share/doc/zevizovozi/README.md.gz
+/usr/share/doc/zevizovozi/changelog.gz
+/usr/share/doc/zevizovozi/copyright
 /usr/share/icons/hicolor/128x128/apps/$id.png
 /usr/share/icons/hicolor/16x16/apps/$id.png
 /usr/share/icons/hicolor/24x24/apps/$id.png
@@ -49,6 +61,9 @@ dpkg-deb -x "$deb" "$tmp"
 programa=$tmp/usr/lib/$arq/zevizovozi/Festin
 for binario in "$programa" "$tmp/usr/lib/$arq/zevizovozi/festin-contactos" "$tmp/usr/lib/$arq/zevizovozi/festin-qt.so"; do
   file "$binario" | grep -q ', stripped' || falla "not stripped: $(file "$binario")"
+  # The hardening that dpkg-buildflags gives: PIE, stack protector, fortify,
+  # relro and bindnow; Debian 12's flags ask for no CET code.
+  salida=$(hardening-check --nocfprotection "$binario" 2>&1) || falla "hardening-check: $salida"
 done
 [ "$(readlink -f "$tmp/usr/bin/festin")" = "$(readlink -f "$programa")" ] || falla "/usr/bin/festin leads elsewhere"
 "$tmp/usr/bin/festin-contactos" --help >/dev/null 2>&1 || falla "/usr/bin/festin-contactos does not start the command"
@@ -58,6 +73,23 @@ salida=$(desktop-file-validate "$tmp/usr/share/applications/$id.desktop" 2>&1) |
 for pagina in festin festin-contactos; do
   gzip -t "$tmp/usr/share/man/man1/$pagina.1.gz" || falla "the man page $pagina.1.gz is no gzip file"
 done
+
+dsc=${deb%_*.deb}.dsc
+[ -f "$dsc" ] || falla "no source package $dsc beside the .deb"
+lintian --pedantic --info --fail-on error,warning "$deb" "$dsc" >"$tmp/lintian" 2>&1 ||
+  falla "lintian --pedantic: $(cat "$tmp/lintian")"
+grep -v '^running with root privileges' "$tmp/lintian"
+for doc in copyright changelog.gz; do
+  [ -s "$tmp/usr/share/doc/zevizovozi/$doc" ] || falla "no /usr/share/doc/zevizovozi/$doc"
+done
+grep -qx 'License: GPL-3.0-or-later' "$tmp/usr/share/doc/zevizovozi/copyright" ||
+  falla "the copyright file gives no GPL-3.0-or-later licence"
+
+if [ "$(id -u)" = 0 ]; then
+  "$fuentes/scripts/usar_paquete.sh" --copia-de-este-sistema "$deb" "$dir/uso" || falla "scripts/usar_paquete.sh failed"
+else
+  echo "SKIP: the package's install, use and purge in a scratch system need root (mounts and chroot)"
+fi
 
 [ "$fallos" = 0 ] || exit 1
 echo "deb: OK ($deb)"

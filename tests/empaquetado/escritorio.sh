@@ -13,16 +13,25 @@ falla() { echo "FAIL: $*" >&2; fallos=$((fallos + 1)); }
 entrada=$build/instalar/$id.desktop
 salida=$(desktop-file-validate "$entrada" 2>&1) || falla "desktop-file-validate $entrada: $salida"
 [ -z "$salida" ] || falla "desktop-file-validate has something to say about $entrada: $salida"
-for clave in "StartupWMClass=$id" "Icon=$id" "GenericName=Registro de cumpleaños" "Keywords=cumpleaños;"; do
-  grep -q "^$clave" "$entrada" || falla "$entrada has no line starting with $clave"
+# English default keys, each with its Spanish translation, as desktop files are written.
+for clave in "StartupWMClass=$id" "Icon=$id" "GenericName=Birthday Register" "GenericName[es]=Registro de cumpleaños" \
+             "Keywords=birthday;" "Keywords[es]=cumpleaños;" "Comment=Keep " "Comment[es]=Guarde "; do
+  awk -v c="$clave" 'index($0, c) == 1 { v = 1 } END { exit !v }' "$entrada" ||
+    falla "$entrada has no line starting with $clave"
 done
-grep -q '^Comment=.*cumpleaños' "$entrada" || falla "$entrada has no Spanish Comment"
+acciones=$(grep '^Actions=' "$entrada" | tr -cd ';' | wc -c)
+[ "$(grep -c '^Name\[es\]=' "$entrada")" = "$acciones" ] || falla "$entrada has an action whose name has no Spanish one"
 
 fuentes=$(dirname "$0")/../../packaging
 metainfo=$fuentes/$id.metainfo.xml
 salida=$(appstreamcli validate --no-net --explain "$metainfo" 2>&1) || falla "appstreamcli validate: $salida"
 grep -q "<id>$id</id>" "$metainfo" || falla "the metainfo's id is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || falla "the metainfo launches no $id.desktop"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || falla "the metainfo names no project licence"
+grep -q '<metadata_license>FSFAP</metadata_license>' "$metainfo" || falla "the metainfo's own licence is not FSFAP"
+grep -q '<summary xml:lang="es">' "$metainfo" || falla "the metainfo has no Spanish summary"
+# A homepage or a screenshot would point at a site nobody publishes yet.
+grep -qE '<url|<screenshot|https?://' "$metainfo" && falla "the metainfo points at $(grep -oE 'https?://[^<]*' "$metainfo" | head -n 1)"
 ultima=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)
 [ "$ultima" = "$version" ] || falla "the metainfo's newest release is '$ultima', the program's version $version"
 
