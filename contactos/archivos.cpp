@@ -13,28 +13,31 @@
 
 bool RutaAbsoluta(const char* host, char* buf, std::size_t tam)
 {
-    char nombre[1024], actual[1024] = "C:";
-    if (!OsTextoDesdeHost(host, nombre, sizeof nombre) || nombre[0] == '\0' || std::strchr(nombre, '\\') != nullptr)
-        return false;
-    if (nombre[0] != '/' && !OsDirectorioActual(OsUnidadActual(), actual, sizeof actual))
+    if (tam > 0)
+        buf[0] = '\0';
+    char actual[4096] = "";
+    if (host[0] == '\0' || (host[0] != '/' && !OsDirectorioActualHost(actual, sizeof actual)))
         return false;
     // The directories one by one, "." and ".." taken as a shell's cd takes
     // them (by the name, not through links), so that the names of one file
     // written two ways are one text.
-    std::string completo = std::string(actual + 2) + "/" + nombre, r;
+    std::string completo = std::string(actual) + "/" + host, r;
     std::size_t desde = 0;
     while (desde <= completo.size()) {
-        std::size_t fin = completo.find_first_of("/\\", desde);
+        std::size_t fin = completo.find('/', desde);
         if (fin == std::string::npos)
             fin = completo.size();
         std::string parte = completo.substr(desde, fin - desde);
         if (parte == "..")
-            r.erase(r.empty() ? 0 : r.rfind('\\'));
+            r.erase(r.empty() ? 0 : r.rfind('/'));
         else if (!parte.empty() && parte != ".")
-            r += "\\" + parte;
+            r += "/" + parte;
         desde = fin + 1;
     }
-    return CopiarTexto(buf, tam, ("C:" + (r.empty() ? std::string("\\") : r)).c_str());
+    if (r.empty())
+        return CopiarTexto(buf, tam, "C:\\");
+    // A directory without a form on C: is a drive of its own.
+    return OsNombreDesdeHost(r.c_str(), buf, tam);
 }
 
 bool PartirRuta(const char* absoluta, tRutaArchivo* r)
@@ -45,6 +48,9 @@ bool PartirRuta(const char* absoluta, tRutaArchivo* r)
     std::size_t largo = static_cast<std::size_t>(barra - (absoluta + 2));
     if (largo >= sizeof r->directorio)
         return false;
+    r->unidad[0] = absoluta[0];
+    r->unidad[1] = ':';
+    r->unidad[2] = '\0';
     std::memcpy(r->directorio, absoluta + 2, largo);
     r->directorio[largo] = '\0';
     return CopiarTexto(r->nombre, sizeof r->nombre, barra + 1);
@@ -52,7 +58,7 @@ bool PartirRuta(const char* absoluta, tRutaArchivo* r)
 
 tLectura LeerArchivoEntero(const tRutaArchivo& r, std::string* texto)
 {
-    if (!EntrarDirectorio("C:", r.directorio) || !OsExiste(r.nombre))
+    if (!EntrarDirectorio(r.unidad, r.directorio) || !OsExiste(r.nombre))
         return NO_EXISTE;
     OsArchivo* a = OsAbrirLectura(r.nombre);
     if (a == nullptr)
@@ -72,7 +78,7 @@ tLectura LeerArchivoEntero(const tRutaArchivo& r, std::string* texto)
 
 bool EscribirArchivoEntero(const tRutaArchivo& r, const std::string& texto)
 {
-    return EntrarDirectorio("C:", r.directorio) && GuardarReemplazando(r.nombre, texto.data(), texto.size());
+    return EntrarDirectorio(r.unidad, r.directorio) && GuardarReemplazando(r.nombre, texto.data(), texto.size());
 }
 
 std::string RutaDatosHost()

@@ -7,14 +7,16 @@
 #include <string>
 
 struct tRutaArchivo {
-    char directorio[1024];   // from the root of C:, "\home\ana" ("" for the root)
+    char unidad[3];          // "C:", or the drive of a directory without a form on C:
+    char directorio[1024];   // from the drive's root, "\home\ana" ("" for the root)
     char nombre[256];        // the bare name within it
 };
 
-// The absolute drive form of a host name: "C:\home\ana\x.vcf". False when it
-// does not fit tam bytes, holds a "\" or has no code page 850 form. Relative
-// names are taken from the working directory, so this comes before any
-// directory is entered.
+// The absolute drive form of a host name: "C:\home\ana\x.vcf", or "D:\x.vcf"
+// when its directory has no form on C: (see OsNombreDesdeHost). False when it
+// does not fit tam bytes, or the file's own name holds a "\" or has no code
+// page 850 form. Relative names are taken from the working directory, so
+// this comes before any directory is entered.
 bool RutaAbsoluta(const char* host, char* buf, std::size_t tam);
 // An absolute drive form split into its directory and bare name; false when
 // there is no name after the last "\".

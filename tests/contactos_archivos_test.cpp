@@ -1,10 +1,12 @@
 // Names of the command line into the program's drive form: relative ones
-// from the working directory, "." and ".." resolved, and the names refused.
+// from the working directory, "." and ".." resolved, a directory without a
+// form on C: as a drive of its own, and the names refused.
 #include "contactos/archivos.h"
 #include "tests/apoyo_datos.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 class RutasArchivos : public EnDirectorioVacio { };
@@ -12,6 +14,7 @@ class RutasArchivos : public EnDirectorioVacio { };
 TEST_F(RutasArchivos, NombresDelHuespedEnFormaDeUnidad)
 {
     std::string aqui = FormaUnidad(raiz.string());
+    std::filesystem::create_directory(raiz / "Контакты");
     const struct {
         const char* host;
         std::string absoluta;     // "" when refused
@@ -26,6 +29,8 @@ TEST_F(RutasArchivos, NombresDelHuespedEnFormaDeUnidad)
         {"", "", nullptr, nullptr},
         {"a\\b.vcf", "", nullptr, nullptr},       // a "\" has no drive form
         {"Контакты.vcf", "", nullptr, nullptr},   // nor has Cyrillic in code page 850
+        {"Контакты/./agenda.vcf", "D:\\agenda.vcf", "", "agenda.vcf"},   // a directory has a drive
+        {"Контакты/Año/x.vcf", "", nullptr, nullptr},   // when there is one to name
     };
     for (const auto& c : casos) {
         char buf[1024] = "sin tocar";
@@ -40,6 +45,7 @@ TEST_F(RutasArchivos, NombresDelHuespedEnFormaDeUnidad)
             continue;
         std::string dir = c.directorio != nullptr ? c.directorio : c.absoluta.substr(2, c.absoluta.rfind('\\') - 2);
         EXPECT_EQ(dir, r.directorio) << c.host;
+        EXPECT_EQ(c.absoluta.substr(0, 2), r.unidad) << c.host;
         EXPECT_STREQ(c.nombre, r.nombre) << c.host;
     }
     // A name longer than the buffer is refused, not cut into another name.

@@ -37,6 +37,9 @@ bool OsDirectorioDatos(char* buf, std::size_t tam);
 // directory cannot be entered, the file's own name has no code page 850 form
 // or holds a "\", or it does not fit.
 bool OsNombreDesdeHost(const char* rutaHost, char* buf, std::size_t tam);
+// The process's current directory as the host names it (UTF-8); false when
+// it does not fit.
+bool OsDirectorioActualHost(char* buf, std::size_t tam);
 // The host name (UTF-8, "/" between directories) of a fully qualified
 // drive-form name; false for a drive that does not exist or when it does not fit.
 bool OsNombreHost(const char* nombre, char* buf, std::size_t tam);

@@ -172,6 +172,19 @@ bool OsNombreDesdeHost(const char* rutaHost, char* buf, std::size_t tam)
 }
 
 // Contract: see os.h.
+bool OsDirectorioActualHost(char* buf, std::size_t tam)
+{
+    std::string host = DirectorioDelProceso();
+    if (tam > 0)
+        buf[0] = '\0';
+    if (host.empty() || host.size() >= tam)
+        return false;
+    host.copy(buf, host.size());
+    buf[host.size()] = '\0';
+    return true;
+}
+
+// Contract: see os.h.
 bool OsNombreHost(const char* nombre, char* buf, std::size_t tam)
 {
     if (tam > 0)

@@ -11,7 +11,7 @@ source "$(dirname "$0")/lib/comun.bash"
 preparar "${1:-}"
 
 mkdir "$DIR/programa"
-cp "$DIR/Festin" "$DIR/festin-qt.so" "$DIR/programa/"
+cp "$DIR/Festin" "$DIR/festin-qt.so" "$(dirname "$1")/festin-contactos" "$DIR/programa/"
 unshare --map-root-user --mount true 2>/dev/null || falla "this system cannot make a mount namespace (unshare)"
 
 # arrancar_solo_lectura [switches...]: starts the program from its directory
@@ -40,7 +40,7 @@ principal=$(esperar_ventana '^Zevizovozi - Festin\.AGD$') || falla "the main win
 tecla "$principal" Insert
 edicion=$(esperar_ventana '^Edici') || falla "Insert did not open the edit dialog"
 alta_guardada "$principal" "$edicion" "$datos" Ana Sur 15 6 1980
-[ "$(ls -A "$DIR/programa" | tr '\n' ' ')" = "Festin festin-qt.so " ] ||
+[ "$(ls -A "$DIR/programa" | tr '\n' ' ')" = "Festin festin-contactos festin-qt.so " ] ||
   falla "the program's directory holds more than the program: $(ls -A "$DIR/programa")"
 
 # ------------------------------------------- the next start finds the record
@@ -91,4 +91,21 @@ caja=$(esperar_ventana '^¡ATENCION!$') || falla "a data directory that cannot b
 tecla "$caja" Return
 esperar_fin 20 || falla "the program did not end after its data directory's message"
 [ "$ESTADO" = 1 ] || falla "the program ended with status $ESTADO without a data directory, expected 1"
+# festin-contactos needs that directory only for the default data file.
+contactos() {
+  (cd "$DIR/programa" && exec unshare --map-root-user --mount sh -c \
+    'mount --bind "$PWD" "$PWD" && mount -o remount,bind,ro "$PWD" && exec ./festin-contactos "$@"' sh "$@") \
+    >"$DIR/contactos.log" 2>&1
+}
+contactos exportar "$DIR/todos.ics" --datos "$DIR/ana/.local/share/zevizovozi/Festin.AGD" ||
+  falla "festin-contactos --datos failed without the default data directory: $(cat "$DIR/contactos.log")"
+grep -q 'SUMMARY:Cumpleaños de Ana Sur' "$DIR/todos.ics" 2>/dev/null || falla "the export with --datos lacks its record"
+contactos exportar "$DIR/Документы łukasza/lukasz.ics" --datos "$DIR/Документы łukasza/zevizovozi/Festin.AGD" ||
+  falla "festin-contactos --datos in a directory without a code page 850 name failed: $(cat "$DIR/contactos.log")"
+grep -q 'SUMMARY:Cumpleaños de Lukasz Nowak' "$DIR/Документы łukasza/lukasz.ics" 2>/dev/null ||
+  falla "the export in a directory without a code page 850 name lacks its record"
+contactos exportar "$DIR/otro.ics"
+estado=$?
+[ "$estado" = 1 ] && grep -q 'directorio de datos del programa' "$DIR/contactos.log" ||
+  falla "festin-contactos without --datos nor a data directory: status $estado, $(cat "$DIR/contactos.log")"
 echo "datos_xdg: OK"
