@@ -169,7 +169,7 @@ bool EsDatosOCopia(const tRutaArchivo& r, bool* copia)
 {
     OsIdentidad archivo, otro;
     *copia = false;
-    if (!EntrarDirectorio("C:", r.directorio) || !OsIdentificar(r.nombre, &archivo))
+    if (!EntrarDirectorio(r.unidad, r.directorio) || !OsIdentificar(r.nombre, &archivo))
         return false;
     if (IdentidadArchivoDatos(&otro) && OsMismaIdentidad(&archivo, &otro))
         return true;

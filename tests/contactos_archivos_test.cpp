@@ -27,10 +27,10 @@ TEST_F(RutasArchivos, NombresDelHuespedEnFormaDeUnidad)
         {"/../../raiz.vcf", "C:\\raiz.vcf", "", "raiz.vcf"},
         {"/", "C:\\", nullptr, nullptr},
         {"", "", nullptr, nullptr},
-        {"a\\b.vcf", "", nullptr, nullptr},       // a "\" has no drive form
-        {"Контакты.vcf", "", nullptr, nullptr},   // nor has Cyrillic in code page 850
+        {"a\\b.vcf", "", nullptr, nullptr},                              // a "\" has no drive form
+        {"Контакты.vcf", "", nullptr, nullptr},                          // nor has Cyrillic in code page 850
         {"Контакты/./agenda.vcf", "D:\\agenda.vcf", "", "agenda.vcf"},   // a directory has a drive
-        {"Контакты/Año/x.vcf", "", nullptr, nullptr},   // when there is one to name
+        {"Контакты/Año/x.vcf", "", nullptr, nullptr},                    // when there is one to name
     };
     for (const auto& c : casos) {
         char buf[1024] = "sin tocar";
