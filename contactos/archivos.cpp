@@ -6,6 +6,7 @@
 #include "comun/cadenas.h"
 #include "contactos/conversion850.h"
 #include "platform/os/os.h"
+#include "store/ficha.h"
 #include "store/nombres.h"
 #include "store/reemplazo.h"
 
@@ -96,10 +97,9 @@ std::string RutaDatosHost()
 
 long BytesSueltosDatos()
 {
-    char archivo[sizeof NombArch + sizeof Extension] = "";
-    AgregarParte(archivo, sizeof archivo, NombArch, sizeof NombArch);
-    AgregarParte(archivo, sizeof archivo, Extension, sizeof Extension);
-    OsArchivo* a = EntrarDirectorioDatos() ? OsAbrirLectura(archivo) : nullptr;
+    char archivo[sizeof NombArch + sizeof Extension];
+    OsArchivo* a = EntrarDirectorioDatos() && NombreArchivoDatos(archivo, sizeof archivo) ? OsAbrirLectura(archivo)
+                                                                                          : nullptr;
     if (a == nullptr)
         return 0;
     long largo = OsLongitud(a);
