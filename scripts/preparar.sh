@@ -18,6 +18,8 @@ paquetes=(
   # the address book and calendar programs that read festin-contactos' files in the tests
   khard vdirsyncer khal
   at-spi2-core python3-pyatspi dbus dbus-x11
+  # the screen reader whose log tells what a blind user hears
+  orca
   # screenshots of a failing end-to-end run; the desktop's own (dark) theme
   imagemagick qt6-gtk-platformtheme
   # the Debian package (debhelper builds it; lintian and hardening-check, of

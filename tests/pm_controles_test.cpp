@@ -86,8 +86,9 @@ TEST_F(PmControles, AListFilledAgainHoldsOnlyTheNewTexts)
 }
 
 // Filled anew while the user had moved down and across it, a list starts
-// afresh as an emptied one does: no current line, at the top left. Longer
-// and shorter fills than the one before, with updates off as a report fills.
+// afresh at the top left; as it has the focus, its first line is current
+// (none when it is empty). Longer and shorter fills than the one before, with
+// updates off as a report fills.
 TEST_F(PmControles, AListFilledAnewStartsAtTheTop)
 {
     HWND lista = WinWindowFromID(dlg, 41);
@@ -117,7 +118,7 @@ TEST_F(PmControles, AListFilledAnewStartsAtTheTop)
         Correr();
         int fila, abajo, derecha;
         PmAutoPosicionLista(lista, &fila, &abajo, &derecha);
-        EXPECT_EQ(fila, -1);
+        EXPECT_EQ(fila, nuevas > 0 ? 0 : -1);   // it has the focus: its first line is current
         EXPECT_EQ(abajo, 0);
         EXPECT_EQ(derecha, 0);
         std::vector<std::string> esperadas;
@@ -128,6 +129,25 @@ TEST_F(PmControles, AListFilledAnewStartsAtTheTop)
             break;
         llenar(30, "primera ");
     }
+}
+
+// A list filled while another control has the focus has no current line
+// until it gets the focus: then its first line is current, and it shows.
+TEST_F(PmControles, AListGetsACurrentLineWithTheFocus)
+{
+    HWND lista = WinWindowFromID(dlg, 42);
+    for (const char* l : {"uno", "dos"})
+        Enviar(42, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP(l));
+    int antes = 0, despues = -1, abajo, derecha;
+    PmAutoEnReposo([&](HWND) { WinSetFocus(HWND_DESKTOP, WinWindowFromID(dlg, 45)); });
+    PmAutoEnReposo([&](HWND) {
+        PmAutoPosicionLista(lista, &antes, &abajo, &derecha);
+        WinSetFocus(HWND_DESKTOP, lista);
+    });
+    PmAutoEnReposo([&](HWND) { PmAutoPosicionLista(lista, &despues, &abajo, &derecha); });
+    Correr();
+    EXPECT_EQ(antes, -1);
+    EXPECT_EQ(despues, 0);
 }
 
 TEST_F(PmControles, AHorizontalScrollBarOnlyWithTheStyleAndALongLine)

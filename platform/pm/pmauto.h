@@ -56,8 +56,8 @@ bool PmAutoVisible(HWND hwnd);                        // shown (and, for a frame
 bool PmAutoMinimizada(HWND frame);
 bool PmAutoEnListaVentanas(HWND frame);               // its window-list entry is visible
 bool PmAutoTieneScrollHorizontal(HWND lista);          // shows a horizontal scroll bar now
-// A list box's current row (-1 for none) and how far its view is scrolled
-// down and across (0, 0 at the top left).
+// A list box's current row as it shows it, selected (-1 for none), and how far
+// its view is scrolled down and across (0, 0 at the top left).
 void PmAutoPosicionLista(HWND lista, int* fila, int* abajo, int* derecha);
 ULONG PmAutoControlesFrame(HWND frame);               // FCF_* it was created with
 std::vector<HWND> PmAutoVentanasAbiertas();           // top-level windows alive, frames and dialogs

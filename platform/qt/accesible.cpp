@@ -181,4 +181,5 @@ QAccessibleInterface* Fabrica(const QString& clase, QObject* o)
 void PmInstalarAccesibilidad()
 {
     QAccessible::installFactory(Fabrica);
+    PmInstalarAvisos();
 }

@@ -19,5 +19,18 @@ public:
     using QPushButton::QPushButton;
 };
 
+// A top-level window's announcer (avisos.cpp): no widget, a notification on
+// the accessibility bus, whose text a screen reader speaks each time it shows.
+class AvisoPm : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    QString texto;            // what it says
+    bool pendiente = false;   // an announcement waits for the loop to be idle
+    bool titulo = false;      // what changed since the last one
+    bool valores = false;
+    QWidget* lista = nullptr;   // a list refilled
+};
+
 // Installs the factory; once, when the QApplication is made.
 void PmInstalarAccesibilidad();

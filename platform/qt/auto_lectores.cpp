@@ -153,7 +153,8 @@ void PmAutoPosicionLista(HWND lista, int* fila, int* abajo, int* derecha)
     auto* l = static_cast<QListWidget*>(PmWidget(v));
     l->doItemsLayout();
     QCoreApplication::sendPostedEvents();
-    *fila = l->currentRow();
+    if (QListWidgetItem* actual = l->currentItem(); actual != nullptr && actual->isSelected())
+        *fila = l->currentRow();
     *abajo = l->verticalScrollBar()->value();
     *derecha = l->horizontalScrollBar()->value();
 }

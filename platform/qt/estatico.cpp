@@ -90,6 +90,8 @@ void PmEstaticoTexto(Ventana* v)
         break;
     }
     PmNombrarControl(v);
+    if (v->valor)
+        PmAvisarCambio(v);
 }
 
 QString PmDescripcionIcono(Ventana* v)

@@ -2,12 +2,16 @@
 // items, at once or, after its updates were off, in one go (emptied and
 // filled anew, one clear and the insertions). LS_HORZSCROLL gives a
 // horizontal scroll bar when a line is wider than the box; without it lines
-// are cut at the edge.
+// are cut at the edge. A list that has the focus always has a current line,
+// which shows the focus and is what a screen reader reads.
 #include "platform/qt/qt.h"
 
+#include <QAccessible>
+#include <QFocusEvent>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 namespace {
 
@@ -38,6 +42,37 @@ private:
     mutable int sobra = 0;
 };
 
+class ListaPm : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override
+    {
+        QListWidget::focusInEvent(e);
+        QTimer::singleShot(0, this, [this] { LineaConFoco(); });
+    }
+
+private:
+    // A line current and selected once the list is focused, and told to a
+    // screen reader after Qt has told it of the list: Qt may have made the
+    // line current first, and the reader would stay on the list.
+    void LineaConFoco()
+    {
+        if (!hasFocus() || count() == 0)
+            return;
+        if (selectedItems().isEmpty())
+            setCurrentRow(currentIndex().isValid() ? currentRow() : 0);
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(this);
+        QAccessibleTableInterface* t = i != nullptr ? i->tableInterface() : nullptr;
+        if (t == nullptr)
+            return;
+        QAccessibleEvent foco(this, QAccessible::Focus);
+        foco.setChild(i->indexOfChild(t->cellAt(currentRow(), 0)));
+        QAccessible::updateAccessibility(&foco);
+    }
+};
+
 QListWidget* Lista(Ventana* v)
 {
     return static_cast<QListWidget*>(PmWidget(v));
@@ -47,7 +82,7 @@ QListWidget* Lista(Ventana* v)
 
 QWidget* PmCrearLista(Ventana* v, QWidget* padre)
 {
-    auto* l = new QListWidget(padre);
+    auto* l = new ListaPm(padre);
     l->setFocusPolicy((v->estilo & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     l->setTextElideMode(Qt::ElideNone);
@@ -61,8 +96,8 @@ void PmListaRellenar(Ventana* v)
 {
     // The widget's items take the new lines: changing an item's text costs
     // Qt far less than deleting every item and making new ones. As a list
-    // emptied and filled, it has no current line afterwards, and it shows
-    // its top left.
+    // emptied and filled, it shows its top left, and has no current line
+    // unless it has the focus: then its first line is current.
     QListWidget* l = Lista(v);
     int nuevas = static_cast<int>(v->items.size());
     if (l->count() > nuevas)
@@ -80,6 +115,15 @@ void PmListaRellenar(Ventana* v)
     l->horizontalScrollBar()->setValue(l->horizontalScrollBar()->minimum());
     v->pendientes.clear();
     v->vaciada = false;
+    // Other lines, even in reused items: a screen reader drops what it knew of
+    // them, and so reads the focused list anew, its name and its first line.
+    if (QAccessible::isActive()) {
+        QAccessibleTableModelChangeEvent e(l, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&e);
+    }
+    if (l->hasFocus() && l->count() > 0)
+        l->setCurrentRow(0);
+    PmAvisarCambio(v);
 }
 
 void PmListaAlWidget(Ventana* v)

@@ -132,6 +132,8 @@ void PmNombrarTrasTitulo(HWND dialogo);   // a dialog's controls whose names fol
 Ventana* PmCajaDe(Ventana* v);            // the group box whose area holds v, nullptr for none
 bool PmEsRotuloDeValor(Ventana* l);       // l is the caption a value static is read with
 QString PmDescripcionIcono(Ventana* v);   // an SS_ICON static's picture, in words
+void PmInstalarAvisos();
+void PmAvisarCambio(Ventana* v);   // v's value, title or lines changed: the window announces them
 
 // ---------------------------------------------------------------- adapter
 void PmInstalarAdaptador();

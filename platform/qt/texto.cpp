@@ -118,8 +118,10 @@ void PmQtTextoAlWidget(Ventana* v)
         if (w->isWindow())
             w->setWindowTitle(PmDe850(v->texto));
         w->setAccessibleName(PmTextoSinMarca(v->texto));
-        if (v->dialogo)
+        if (v->dialogo) {
             PmNombrarTrasTitulo(v->hwnd);
+            PmAvisarCambio(v);
+        }
         break;
     }
 }

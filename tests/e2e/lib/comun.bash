@@ -2,7 +2,8 @@
 # session bus and accessibility bus; a scratch copy of the program, whose
 # data file and temporary copy live beside it; today's date set by
 # libfaketime; windows found by title, keys sent to them, read through AT-SPI;
-# the end of the program and its exit status; failing with a message.
+# what a screen reader (Orca) speaks; the end of the program and its exit
+# status; failing with a message.
 #
 #   source "$(dirname "$0")/lib/comun.bash"; preparar "${1:-}"
 #   escribir_fichas "$DIR/Festin.AGD" "Ana|Sur|5|3|1960" ...
@@ -30,6 +31,7 @@ HOY_E2E="2024-06-15 12:00:00"
 DIR=""
 PROG_PID=""
 XVFB_PID=""
+LECTOR_PID=""
 ESTADO=""
 
 # falla <message>: says what failed, with the windows on screen, a
@@ -125,6 +127,12 @@ preparar() {
 }
 
 limpiar() {
+  if [ -n "$LECTOR_PID" ]; then
+    # Its log is written line by line: nothing is lost, and its own shutdown
+    # can hang on a display about to go.
+    kill -9 "$LECTOR_PID" 2>/dev/null
+    wait "$LECTOR_PID" 2>/dev/null
+  fi
   if [ -n "$PROG_PID" ]; then
     kill -9 "$PROG_PID" 2>/dev/null
     wait "$PROG_PID" 2>/dev/null
@@ -309,6 +317,49 @@ comprobar_texto() {
 $3
 it shows
 $leidos"
+}
+
+# lector_iniciar: starts Debian's screen reader, Orca, on this script's display
+# and buses, with no speech server: its debug file $DIR/lector/orca.log gets
+# every line it would speak ("SPEECH OUTPUT: '...'"). Waits until it is on.
+lector_iniciar() {
+  fuera_de_subshell lector_iniciar
+  command -v orca >/dev/null || falla "orca is not installed"
+  mkdir -p "$DIR/lector/preferencias"
+  # -d braille: no braille display to look for.
+  PATH="$E2E_LIB/sin_voz:$PATH" PYTHONPATH="$E2E_LIB/sin_voz" \
+    orca -d braille -u "$DIR/lector/preferencias" --debug-file="$DIR/lector/orca.log" \
+    >"$DIR/lector/salida.log" 2>&1 &
+  LECTOR_PID=$!
+  lector_esperar 0 "Screen reader on." 30 >/dev/null || falla "Orca did not start: $(tail -n 5 "$DIR/lector/salida.log")"
+}
+
+# lector_dicho: what Orca has spoken so far, one utterance a line.
+lector_dicho() {
+  sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)' \?{.*}\$/\1/p" "$DIR/lector/orca.log" 2>/dev/null
+}
+
+# lector_marca: how many utterances Orca has spoken, to wait for what comes after.
+lector_marca() {
+  lector_dicho | wc -l
+}
+
+# lector_esperar <mark> <utterance> [seconds, 10 unless told]: waits until Orca
+# speaks exactly that utterance after the first <mark> ones; prints what it
+# spoke meanwhile, up to that one. Fails with what it spoke when it does not.
+lector_esperar() {
+  local marca=$1 frase=$2 limite=${3:-10} _ dicho
+  for _ in $(seq $((limite * 10))); do
+    dicho=$(lector_dicho | tail -n +"$((marca + 1))")
+    if grep -qxF -- "$frase" <<<"$dicho"; then
+      awk -v f="$frase" '{ print } $0 == f { exit }' <<<"$dicho"
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "Orca did not say \"$frase\" within $limite s; it said:" >&2
+  echo "$dicho" >&2
+  return 1
 }
 
 # escribir_fichas <file> "names|surnames|day|month|year"...: writes a data

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Announcements: a screen reader follows the focus and is deaf to a change of
+// a control that has none, such as the values a frame shows or a report's
+// title. So each top-level window has an announcer (AvisoPm), which the
+// accessibility bus sees as a notification: each time it shows, a screen
+// reader speaks its text. What one command changes is gathered and spoken
+// once, when the loop is next idle: every value of the window in reading
+// order ("Nombres: Ana, Apellidos: Sur"), or the new title and the first line
+// of the list that follows it. A focused list that was refilled is read anew
+// by the screen reader itself (lista.cpp), so it is not announced twice.
+#include "platform/qt/accesible.h"
+#include "platform/qt/qt.h"
+
+#include <QAccessible>
+#include <QAccessibleObject>
+#include <QApplication>
+#include <QTimer>
+
+namespace {
+
+class AvisoAccesible : public QAccessibleObject {
+public:
+    explicit AvisoAccesible(AvisoPm* a)
+        : QAccessibleObject(a)
+    {
+    }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(object()->parent()); }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? static_cast<AvisoPm*>(object())->texto : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+};
+
+QAccessibleInterface* Fabrica(const QString& clase, QObject* o)
+{
+    return clase == QLatin1String("AvisoPm") ? new AvisoAccesible(static_cast<AvisoPm*>(o)) : nullptr;
+}
+
+// The names of the window's values, in the order a screen reader reads them.
+void Valores(QAccessibleInterface* i, QStringList* nombres)
+{
+    for (int n = 0; n < i->childCount(); n++) {
+        QAccessibleInterface* h = i->child(n);
+        if (h == nullptr)
+            continue;
+        Ventana* v = PmVentanaDeObjeto(h->object());
+        if (v != nullptr && PmWidget(v) == h->object() && v->tipo == PM_ESTATICO && v->valor)
+            nombres->append(h->text(QAccessible::Name));
+        Valores(h, nombres);
+    }
+}
+
+void Anunciar(AvisoPm* a)
+{
+    a->pendiente = false;
+    auto* ventana = static_cast<QWidget*>(a->parent());
+    Ventana* marco = PmVentanaDeObjeto(ventana);
+    QStringList partes;
+    bool leidaDeNuevo = a->lista != nullptr && a->lista == QApplication::focusWidget();
+    if (marco != nullptr && a->titulo && !leidaDeNuevo)
+        partes.append(PmTextoSinMarca(marco->texto));
+    if (Ventana* l = PmVentanaDeObjeto(a->lista); l != nullptr && !leidaDeNuevo && !l->items.empty())
+        partes.append(PmDe850(l->items.front()));
+    if (a->valores)
+        if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(ventana))
+            Valores(i, &partes);
+    a->titulo = a->valores = false;
+    a->lista = nullptr;
+    if (partes.isEmpty() || !ventana->isVisible())
+        return;
+    a->texto = partes.join(QLatin1String(", "));
+    QAccessibleEvent e(a, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&e);
+}
+
+}   // namespace
+
+void PmInstalarAvisos()
+{
+    QAccessible::installFactory(Fabrica);
+}
+
+void PmAvisarCambio(Ventana* v)
+{
+    if (!QAccessible::isActive() || v == nullptr || !v->widget)
+        return;
+    QWidget* ventana = PmWidget(v)->window();
+    if (!ventana->isVisible())
+        return;   // what reaches the screen with the window is read with it
+    auto* a = ventana->findChild<AvisoPm*>(QString(), Qt::FindDirectChildrenOnly);
+    if (a == nullptr)
+        a = new AvisoPm(ventana);
+    if (v->tipo == PM_LISTA)
+        a->lista = PmWidget(v);
+    else if (v->tipo == PM_ESTATICO)
+        a->valores = true;
+    else
+        a->titulo = true;
+    if (!a->pendiente) {
+        a->pendiente = true;
+        QTimer::singleShot(0, a, [a] { Anunciar(a); });
+    }
+}
