@@ -1,8 +1,9 @@
 // Names and birthday of one card. N is family;given;additional;prefixes;
 // suffixes: the given and additional names become the register's names and
 // the family names its surnames, and FN stands for the names when N gives
-// none (and FnSinNombre stands for no names at all). In 3.0 and 4.0 a component may list several values, which are
-// joined by a blank; 2.1 has no such lists.
+// none (FnSinNombre, as the export writes it, for no names at all). In 3.0
+// and 4.0 a component may list several values, which are joined by a blank;
+// 2.1 has no such lists.
 #include "contactos/contacto.h"
 
 #include "contactos/codificacion.h"
@@ -18,7 +19,7 @@ namespace {
 // The value of a text property as UTF-8, split at every unescaped
 // `separador` (none when it is '\0') and with its escapes undone. The
 // character set is read before any of that, since a byte of a multibyte
-// character may look like a "\\" or a ";"; a quoted-printable value is ASCII,
+// character may look like a "\" or a ";"; a quoted-printable value is ASCII,
 // its separators and escapes written as they are and the text of each part
 // encoded, as phones write it. *desconocido is set to the set's name when
 // iconv does not know it.
