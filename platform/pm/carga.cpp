@@ -133,13 +133,8 @@ void Usar(const PmControlador* t, const std::string& deDonde)
     llenar(u.listaAplicar, n.listaAplicar);
     llenar(u.pulsar, n.pulsar);
     llenar(u.esMnemonico, n.esMnemonico);
-    llenar(u.listaInsertar, n.listaInsertar);
-    llenar(u.listaBorrar, n.listaBorrar);
-    llenar(u.listaVaciar, n.listaVaciar);
-    llenar(u.entradaLimite, n.entradaLimite);
-    llenar(u.giroLimites, n.giroLimites);
-    llenar(u.giroFijar, n.giroFijar);
-    llenar(u.giroLeer, n.giroLeer);
+    llenar(u.alWidget, n.alWidget);
+    llenar(u.delWidget, n.delWidget);
     llenar(u.cajaMensaje, n.cajaMensaje);
     llenar(u.dialogoArchivo, n.dialogoArchivo);
     llenar(u.empezarPintura, n.empezarPintura);

@@ -12,7 +12,7 @@
 #include "platform/pm/interno.h"
 
 // The layout core and module share: bumped whenever a row or Ventana changes.
-#define PM_VERSION_CONTROLADOR 2
+#define PM_VERSION_CONTROLADOR 3
 
 struct PmControlador {
     // What the table was built for; the core refuses any other. These three
@@ -61,13 +61,13 @@ struct PmControlador {
     // Controls.
     void (*pulsar)(Ventana* boton);                               // clicks a push button
     bool (*esMnemonico)(const Ventana* boton, USHORT caracter);   // its "~" letter, letter case aside
-    void (*listaInsertar)(Ventana* lista, int indice);            // item indice of the entry, now
-    void (*listaBorrar)(Ventana* lista, int indice);
-    void (*listaVaciar)(Ventana* lista);
-    void (*entradaLimite)(Ventana* entrada);
-    void (*giroLimites)(Ventana* spin);                 // the entry's limits; the value kept within them
-    void (*giroFijar)(Ventana* spin);                   // the entry's value
-    void (*giroLeer)(Ventana* spin, bool tomarTexto);   // the value into the entry, as typed when asked
+    // The entry's state onto its widget, whatever changed: a list box's items
+    // (its pending changes, or a fill), a spin button's limits and value, an
+    // entry field's limit and text. The class's own file there says how.
+    void (*alWidget)(Ventana* v);
+    // What the user changed in the widget back into the entry: a spin
+    // button's value, read as typed when comoTecleado.
+    void (*delWidget)(Ventana* v, bool comoTecleado);
 
     // What only the toolkit does: message boxes, the file dialog, painting.
     ULONG (*cajaMensaje)(HWND dueno, PCSZ texto, PCSZ titulo, ULONG estilo);

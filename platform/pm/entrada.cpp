@@ -1,14 +1,14 @@
 // Entry fields (WC_ENTRYFIELD): at most 32 characters unless EM_SETTEXTLIMIT
-// says otherwise. Until it is realised the entry keeps the text and the
-// limit; the widget (the toolkit half's) takes only characters that code
-// page 850 can hold, so whatever is typed can be read back into the
+// says otherwise; a text set or kept is cut to the limit here, the widget
+// (the toolkit half's) only stops typing at it. Until it is realised the
+// entry keeps the text and the limit; the widget takes only characters that
+// code page 850 can hold, so whatever is typed can be read back into the
 // program's buffers.
 #include "platform/pm/controlador.h"
 
 void PmCortarEntrada(Ventana* v)
 {
-    // As the widget does with a text longer than its limit; each code page
-    // 850 byte is one character.
+    // Each code page 850 byte is one character.
     if (v->texto.size() > static_cast<std::size_t>(v->limite))
         v->texto.resize(static_cast<std::size_t>(v->limite));
 }
@@ -22,9 +22,10 @@ MRESULT EntradaProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
     case EM_SETTEXTLIMIT:
         v->limite = SHORT1FROMMP(mp1);
         if (v->widget)
-            PmQt()->entradaLimite(v);
-        else
-            PmCortarEntrada(v);
+            v->texto = PmTextoActual(v);   // what was typed
+        PmCortarEntrada(v);
+        if (v->widget)
+            PmQt()->alWidget(v);
         return MRFROMLONG(TRUE);
     case WM_CHAR:
         return PmPasarAlDueno(hwnd, msg, mp1, mp2);

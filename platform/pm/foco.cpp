@@ -29,6 +29,8 @@ BOOL WinEnableWindowUpdate(HWND hwnd, BOOL activar)
     if (v == nullptr)
         return FALSE;
     v->actualizar = activar != FALSE;
+    if (v->widget && activar)
+        PmQt()->alWidget(v);   // what changed meanwhile, in one go
     if (v->widget)
         PmQt()->actualizar(v, activar != FALSE);
     return TRUE;

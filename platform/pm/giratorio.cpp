@@ -12,6 +12,11 @@
 
 #include <algorithm>
 
+LONG PmGiroAcotado(const Ventana* spin, long long valor)
+{
+    return static_cast<LONG>(std::clamp<long long>(valor, spin->giroInferior, spin->giroSuperior));
+}
+
 MRESULT SpinProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {
     Ventana* v = PmVentana(hwnd);
@@ -19,22 +24,22 @@ MRESULT SpinProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         return MRFROMLONG(0);
     switch (msg) {
     case SPBM_SETLIMITS:
+        if (v->widget)
+            PmQt()->delWidget(v, false);   // where the arrows left it
         v->giroInferior = std::min(LONGFROMMP(mp2), LONGFROMMP(mp1));
         v->giroSuperior = std::max(LONGFROMMP(mp2), LONGFROMMP(mp1));
-        if (v->widget) {
-            PmQt()->giroLimites(v);
-        } else {
-            v->giroValor = std::clamp(v->giroValor, v->giroInferior, v->giroSuperior);
-        }
+        v->giroValor = PmGiroAcotado(v, v->giroValor);
+        if (v->widget)
+            PmQt()->alWidget(v);
         return MRFROMLONG(TRUE);
     case SPBM_SETCURRENTVALUE:
-        v->giroValor = std::clamp(LONGFROMMP(mp1), v->giroInferior, v->giroSuperior);
+        v->giroValor = PmGiroAcotado(v, LONGFROMMP(mp1));
         if (v->widget)
-            PmQt()->giroFijar(v);
+            PmQt()->alWidget(v);
         return MRFROMLONG(TRUE);
     case SPBM_QUERYVALUE: {
         if (v->widget)
-            PmQt()->giroLeer(v, SHORT2FROMMP(mp2) != SPBQ_DONOTUPDATE);   // what was typed, as typed
+            PmQt()->delWidget(v, SHORT2FROMMP(mp2) != SPBQ_DONOTUPDATE);   // what was typed, as typed
         if (LONG* valor = static_cast<LONG*>(PVOIDFROMMP(mp1)))
             *valor = v->giroValor;
         return MRFROMLONG(v->giroValor >= v->giroInferior && v->giroValor <= v->giroSuperior);

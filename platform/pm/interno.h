@@ -147,7 +147,8 @@ MRESULT SpinProc(HWND, ULONG, MPARAM, MPARAM);
 MRESULT FrameProc(HWND, ULONG, MPARAM, MPARAM);
 MRESULT PmPasarAlDueno(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);  // WM_CHAR a control did not use
 bool PmEsBotonPulsable(Ventana* v);                // a push button
-void PmCortarEntrada(Ventana* v);                  // an unrealised entry field's text within its limit
+void PmCortarEntrada(Ventana* v);                  // an entry field's text within its limit
+LONG PmGiroAcotado(const Ventana* spin, long long valor);   // valor within the spin button's limits
 bool PmEsTabStop(const Ventana* v);                // WS_TABSTOP, enabled and not hidden
 void PmAplicarPresentacion(Ventana* v);            // colour and font of the entry on its widget, once it has one
 

@@ -1,9 +1,9 @@
 // List boxes (WC_LISTBOX). The entry keeps the items in the program's own
 // code page 850, so what LM_QUERYITEMTEXT returns is exactly what was
-// inserted, with or without a widget. While the list's updates are off its
-// widget is left alone: the changes wait and go to it in one go when they are
-// switched on again (emptying it and filling it anew costs the toolkit one
-// clear and the insertions).
+// inserted, with or without a widget. A realised list's changes are noted
+// for its widget, which takes them at once; while the list's updates are off
+// they wait and go to it in one go when they are switched on again (after
+// an emptying, as one fill of the widget's items).
 #include "platform/pm/controlador.h"
 
 namespace {
@@ -38,13 +38,6 @@ void Cambiar(Ventana* v, bool insertar, int indice)
 {
     if (!v->widget)
         return;
-    if (v->actualizar) {
-        if (insertar)
-            PmQt()->listaInsertar(v, indice);
-        else
-            PmQt()->listaBorrar(v, indice);
-        return;
-    }
     if (v->items.empty()) {
         // Whatever waited is moot: the widget is emptied and filled anew.
         v->pendientes.clear();
@@ -52,6 +45,8 @@ void Cambiar(Ventana* v, bool insertar, int indice)
     } else if (!v->vaciada) {
         v->pendientes.push_back({insertar, indice, insertar ? v->items[static_cast<std::size_t>(indice)] : ""});
     }
+    if (v->actualizar)
+        PmQt()->alWidget(v);
 }
 
 }   // namespace
@@ -86,10 +81,7 @@ MRESULT ListaProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         for (std::string& s : items)
             GuardarSobrante(std::move(s));
         items.clear();
-        if (v->widget && v->actualizar)
-            PmQt()->listaVaciar(v);
-        else if (v->widget)
-            Cambiar(v, false, 0);
+        Cambiar(v, false, 0);
         return MRFROMLONG(TRUE);
     case LM_QUERYITEMCOUNT: return MRFROMLONG(cantidad);
     case LM_QUERYITEMTEXT: {

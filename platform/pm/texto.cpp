@@ -41,12 +41,10 @@ BOOL WinSetWindowText(HWND hwnd, PCSZ texto)
         SpinProc(hwnd, SPBM_SETCURRENTVALUE, MPFROMLONG(std::atoi(v->texto.c_str())), MPVOID);
         return TRUE;
     }
-    if (v->widget) {
-        if (!igual)
-            PmQt()->textoAlWidget(v);
-    } else if (v->tipo == PM_ENTRADA) {
+    if (v->tipo == PM_ENTRADA)
         PmCortarEntrada(v);
-    }
+    if (v->widget && !igual)
+        PmQt()->textoAlWidget(v);
     return TRUE;
 }
 

@@ -1,4 +1,5 @@
-// Entry fields (WC_ENTRYFIELD) over QLineEdit: the entry's limit, and only
+// Entry fields (WC_ENTRYFIELD) over QLineEdit: typing stops at the entry's
+// limit (which the core cuts texts to), and only
 // characters that code page 850 can hold, so whatever is typed can be read
 // back into the program's buffers. ES_MARGIN draws a frame.
 #include "platform/qt/qt.h"
@@ -31,7 +32,12 @@ QWidget* PmCrearEntrada(Ventana* v, QWidget* padre)
     return e;
 }
 
-void PmQtEntradaLimite(Ventana* v)
+void PmEntradaAlWidget(Ventana* v)
 {
-    static_cast<QLineEdit*>(PmWidget(v))->setMaxLength(v->limite);
+    // The core has cut the text to the limit already: the widget's limit
+    // only stops typing.
+    auto* e = static_cast<QLineEdit*>(PmWidget(v));
+    e->setMaxLength(v->limite);
+    if (QString texto = PmDe850(v->texto); e->text() != texto)
+        e->setText(texto);
 }

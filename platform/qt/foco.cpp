@@ -37,8 +37,6 @@ HWND PmQtConsultarFoco()
 
 void PmQtActualizar(Ventana* v, bool activar)
 {
-    if (activar && v->tipo == PM_LISTA)
-        PmListaAlWidget(v);   // what changed meanwhile, in one go
     // Switched on again, Qt repaints the widget itself.
     PmWidget(v)->setUpdatesEnabled(activar);
 }

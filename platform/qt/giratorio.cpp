@@ -1,6 +1,7 @@
 // Spin buttons (WC_SPINBUTTON) over QSpinBox: the arrows stay within the
-// entry's limits, and typing may reach the largest number of the upper
-// limit's digits, kept as typed until the program reads it.
+// entry's limits (the core's PmGiroAcotado), and typing may reach the largest
+// number of the upper limit's digits, kept as typed until the program reads
+// it.
 #include "platform/qt/qt.h"
 
 #include <QSpinBox>
@@ -9,39 +10,46 @@
 
 namespace {
 
+// The entry's limits bound the arrows; QSpinBox's own range is what typing
+// may reach: from 0 (or the lower limit, when negative) to the largest
+// number of the upper limit's digits.
 class GiroPm : public QSpinBox {
 public:
     using QSpinBox::QSpinBox;
-    LONG inferior = 0, superior = 99;
 
-    // QSpinBox's own range is what typing may reach: from 0 (or the lower
-    // limit, when negative) to the largest number of the upper limit's digits.
-    void FijarLimites(LONG abajo, LONG arriba)
+    void Fijar(const Ventana* v)
     {
-        inferior = std::min(abajo, arriba);
-        superior = std::max(abajo, arriba);
         LONG tope = 9;
-        while (tope < superior && tope < 99999999)
+        while (tope < v->giroSuperior && tope < 99999999)
             tope = tope * 10 + 9;
-        setRange(std::min<LONG>(inferior, 0), std::max(tope, superior));
-        FijarValor(value());
+        setRange(std::min<LONG>(v->giroInferior, 0), std::max(tope, v->giroSuperior));
+        setValue(v->giroValor);
     }
-    void FijarValor(LONG v) { setValue(std::clamp(v, inferior, superior)); }
     void stepBy(int pasos) override
     {
-        long long v = static_cast<long long>(value()) + pasos;
-        FijarValor(static_cast<LONG>(std::clamp<long long>(v, inferior, superior)));
-        selectAll();
+        if (Ventana* v = Entrada()) {
+            v->giroValor = PmGiroAcotado(v, static_cast<long long>(value()) + pasos);
+            setValue(v->giroValor);
+            selectAll();
+        }
     }
 
 protected:
+    // The entry this widget stands for; none while it is being built.
+    Ventana* Entrada() const
+    {
+        Ventana* v = PmVentanaDeObjeto(this);
+        return v != nullptr && v->widget == this ? v : nullptr;
+    }
     StepEnabled stepEnabled() const override
     {
         StepEnabled e = StepNone;
-        if (value() < superior)
-            e |= StepUpEnabled;
-        if (value() > inferior)
-            e |= StepDownEnabled;
+        if (const Ventana* v = Entrada()) {
+            if (value() < v->giroSuperior)
+                e |= StepUpEnabled;
+            if (value() > v->giroInferior)
+                e |= StepDownEnabled;
+        }
         return e;
     }
 };
@@ -55,33 +63,18 @@ QWidget* PmCrearSpin(Ventana* v, QWidget* padre)
     s->setAlignment((v->estilo & SPBS_JUSTRIGHT) ? Qt::AlignRight : Qt::AlignLeft);
     s->setAccelerated((v->estilo & SPBS_FASTSPIN) != 0);
     s->setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
-    s->FijarLimites(0, 99);
     return s;
 }
 
 void PmGiratorioAlWidget(Ventana* v)
 {
-    auto* s = static_cast<GiroPm*>(PmWidget(v));
-    s->FijarLimites(v->giroInferior, v->giroSuperior);
-    s->FijarValor(v->giroValor);
+    static_cast<GiroPm*>(PmWidget(v))->Fijar(v);
 }
 
-void PmQtGiroLimites(Ventana* v)
+void PmGiratorioDelWidget(Ventana* v, bool comoTecleado)
 {
     auto* s = static_cast<GiroPm*>(PmWidget(v));
-    s->FijarLimites(v->giroInferior, v->giroSuperior);
-    v->giroValor = s->value();
-}
-
-void PmQtGiroFijar(Ventana* v)
-{
-    static_cast<GiroPm*>(PmWidget(v))->FijarValor(v->giroValor);
-}
-
-void PmQtGiroLeer(Ventana* v, bool tomarTexto)
-{
-    auto* s = static_cast<GiroPm*>(PmWidget(v));
-    if (tomarTexto)
+    if (comoTecleado)
         s->interpretText();
     v->giroValor = s->value();
 }

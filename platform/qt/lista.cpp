@@ -78,21 +78,7 @@ QListWidget* Lista(Ventana* v)
     return static_cast<QListWidget*>(PmWidget(v));
 }
 
-}   // namespace
-
-QWidget* PmCrearLista(Ventana* v, QWidget* padre)
-{
-    auto* l = new ListaPm(padre);
-    l->setFocusPolicy((v->estilo & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
-    l->setSelectionMode(QAbstractItemView::SingleSelection);
-    l->setTextElideMode(Qt::ElideNone);
-    l->setHorizontalScrollBarPolicy((v->estilo & LS_HORZSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    l->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    l->setItemDelegate(new FilaAlta(l));
-    return l;
-}
-
-void PmListaRellenar(Ventana* v)
+void Rellenar(Ventana* v)
 {
     // The widget's items take the new lines: changing an item's text costs
     // Qt far less than deleting every item and making new ones. As a list
@@ -126,10 +112,26 @@ void PmListaRellenar(Ventana* v)
     PmAvisarCambio(v);
 }
 
+}   // namespace
+
+QWidget* PmCrearLista(Ventana* v, QWidget* padre)
+{
+    auto* l = new ListaPm(padre);
+    l->setFocusPolicy((v->estilo & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    l->setTextElideMode(Qt::ElideNone);
+    l->setHorizontalScrollBarPolicy((v->estilo & LS_HORZSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    l->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    l->setItemDelegate(new FilaAlta(l));
+    return l;
+}
+
 void PmListaAlWidget(Ventana* v)
 {
-    if (v->vaciada) {
-        PmListaRellenar(v);
+    // An emptied list, or a widget that has no items yet (a new one), takes
+    // them all.
+    if (v->vaciada || Lista(v)->count() == 0) {
+        Rellenar(v);
         return;
     }
     for (const PmCambioLista& c : v->pendientes)
@@ -138,19 +140,4 @@ void PmListaAlWidget(Ventana* v)
         else
             delete Lista(v)->takeItem(c.indice);
     v->pendientes.clear();
-}
-
-void PmQtListaInsertar(Ventana* v, int indice)
-{
-    Lista(v)->insertItem(indice, PmDe850(v->items[static_cast<std::size_t>(indice)]));
-}
-
-void PmQtListaBorrar(Ventana* v, int indice)
-{
-    delete Lista(v)->takeItem(indice);
-}
-
-void PmQtListaVaciar(Ventana* v)
-{
-    Lista(v)->clear();
 }

@@ -31,9 +31,11 @@ Ventana* PmVentanaDeObjeto(const QObject* o);   // the entry o or its nearest an
 void PmBorrarWidget(void* widget);
 
 // -------------------------------------------------------------- realising
-void PmRealizar(Ventana* v);        // the widgets of v's top-level window and all it holds
-void PmCrearWidget(Ventana* v);     // v's widget, under its realised parent's
-void PmRealizarHijos(Ventana* v);   // the widgets of v's children, in creation order
+void PmRealizar(Ventana* v);                         // the widgets of v's top-level window and all it holds
+void PmCrearWidget(Ventana* v);                      // v's widget, under its realised parent's
+void PmQtAlWidget(Ventana* v);                       // the entry's state onto its widget, by its class
+void PmQtDelWidget(Ventana* v, bool comoTecleado);   // what the user changed, back into the entry
+void PmRealizarHijos(Ventana* v);                    // the widgets of v's children, in creation order
 
 // ---------------------------------------------------------------- start
 void PmAsegurarQt();       // the QApplication, created on first use
@@ -86,18 +88,12 @@ void PmQtPresentacion(Ventana* v);                                 // colour and
 QFont PmFuenteDe(const std::string& nombreTamano);                 // "18.Tms Rmn" -> a serif font of 18 points
 double PmContraste(const QColor& a, const QColor& b);              // WCAG's ratio, 1 to 21
 QColor PmColorLegible(const QColor& deseado, const QPalette& p);   // deseado, or the nearest that reads on p
-void PmListaAlWidget(Ventana* v);                                  // a list box's widget takes its pending changes
-void PmListaRellenar(Ventana* v);                                  // a new list box widget takes every item
-void PmQtListaInsertar(Ventana* v, int indice);
-void PmQtListaBorrar(Ventana* v, int indice);
-void PmQtListaVaciar(Ventana* v);
-void PmQtEntradaLimite(Ventana* v);
+void PmListaAlWidget(Ventana* v);       // a list box's widget takes its pending changes, or every item
+void PmEntradaAlWidget(Ventana* v);     // an entry field's widget takes its limit and text
 void PmGiratorioAlWidget(Ventana* v);   // a spin button's widget takes its limits and value
-void PmQtGiroLimites(Ventana* v);
-void PmQtGiroFijar(Ventana* v);
-void PmQtGiroLeer(Ventana* v, bool tomarTexto);
-void PmAplicarEtiquetas(Ventana* v);   // a label's buddy from companero
-void PmAplicarFoco(Ventana* v);        // the focus as WinSetFocus gives it, on a realised control
+void PmGiratorioDelWidget(Ventana* v, bool comoTecleado);   // its value into the entry
+void PmAplicarEtiquetas(Ventana* v);                        // a label's buddy from companero
+void PmAplicarFoco(Ventana* v);                             // the focus as WinSetFocus gives it, on a realised control
 HWND PmQtConsultarFoco();
 void PmQtActualizar(Ventana* v, bool activar);
 

@@ -39,10 +39,7 @@ void TomarEstado(Ventana* v)
     QWidget* w = PmWidget(v);
     if (v->estilo & WS_DISABLED)
         w->setEnabled(false);
-    if (v->tipo == PM_LISTA)
-        PmListaRellenar(v);
-    if (v->tipo == PM_SPIN)
-        PmGiratorioAlWidget(v);
+    PmQtAlWidget(v);
     if (!v->fuente.empty() || v->colorFrente >= 0)
         PmQtPresentacion(v);
     if (!v->actualizar)
@@ -75,6 +72,22 @@ void Nombrar(HWND h)
 }
 
 }   // namespace
+
+void PmQtAlWidget(Ventana* v)
+{
+    switch (v->tipo) {
+    case PM_LISTA: PmListaAlWidget(v); break;
+    case PM_ENTRADA: PmEntradaAlWidget(v); break;
+    case PM_SPIN: PmGiratorioAlWidget(v); break;
+    default: break;
+    }
+}
+
+void PmQtDelWidget(Ventana* v, bool comoTecleado)
+{
+    if (v->tipo == PM_SPIN)
+        PmGiratorioDelWidget(v, comoTecleado);
+}
 
 void PmCrearWidget(Ventana* v)
 {
