@@ -1,5 +1,7 @@
 // The switch table of the command line, applied one argument at a time, and
 // the number of a /P switch.
+#include "comun/cadenas.h"
+#include "platform/os/os.h"
 #include "reports/festin.h"
 #include "shell/arranque.h"
 #include "shell/ventana.h"
@@ -7,6 +9,7 @@
 #include "store/mismoarchivo.h"
 #include "store/nombres.h"
 
+#include <cstddef>
 #include <cstring>
 
 // Past the accepted range; a longer or larger number text stays here
@@ -45,6 +48,19 @@ static bool EsLetra(char c, char letra)
     return c == letra || c == letra - 'a' + 'A';
 }
 
+// The switch with the file's host name in drive form, its directory a drive
+// of its own when it has no code page 850 form: "/F:/home/łukasz/x.agd"
+// gives "/F:D:\x.agd". A relative name is taken from the current directory.
+static bool ArchivoEnSuUnidad(const char* Argumento, char* Param, std::size_t tam)
+{
+    char host[4096] = "", forma[128];
+    const char* nombre = Argumento + 3;
+    if (nombre[0] != '/' && (!OsDirectorioActualHost(host, sizeof host) || !AgregarTexto(host, sizeof host, "/")))
+        return false;
+    return AgregarTexto(host, sizeof host, nombre) && OsNombreDesdeHost(host, forma, sizeof forma)
+           && CopiarTexto(Param, tam, "/F:") && AgregarTexto(Param, tam, forma);
+}
+
 // A File switch: the file name is converted from the host's text to the
 // program's code page and must fit the name fields; otherwise it is refused
 // and nothing is loaded. So is the temporary copy, under whatever name.
@@ -53,7 +69,9 @@ static void AplicarArchivo(const char* Argumento)
     char Param[128];
     tUbicacion anterior;
     GuardarUbicacion(&anterior);
-    if (!OsTextoDesdeHost(Argumento, Param, sizeof Param) || !NombreArchivo(Param)) {
+    bool convertido = OsTextoDesdeHost(Argumento, Param, sizeof Param)
+                      || ArchivoEnSuUnidad(Argumento, Param, sizeof Param);
+    if (!convertido || !NombreArchivo(Param)) {
         AvisarNombreInvalido();
         return;
     }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -134,6 +135,30 @@ INSTANTIATE_TEST_SUITE_P(
                     nombre += c;
         return nombre;
     });
+
+// A directory whose name has no code page 850 form is a drive of its own;
+// the file's own name must have one.
+TEST(Interruptores, ArchivoEnUnDirectorioSinFormaEn850)
+{
+    std::string dir = DirectorioDePrueba();
+    LevantarVentanas(5, 3, 1996);
+    std::filesystem::create_directory(dir + "/Документы");
+    EscribirBytes(dir + "/Документы/X.AGD", Imagen({Persona("Ana", "Sur", 5, 3, 1960)}));
+    for (std::string nombre : {dir + "/Документы/X.AGD", std::string("Документы/X.AGD")}) {
+        Regs = -1;
+        AplicarArgumento(("/F:" + nombre).c_str());
+        EXPECT_EQ(Regs, 0) << nombre;
+        EXPECT_STREQ(Drive, "D:") << nombre;
+        EXPECT_STREQ(Path, "") << nombre;
+        EXPECT_STREQ(NombArch, "X.") << nombre;
+        ASSERT_TRUE(EntrarDirectorio("C:", FormaUnidad(dir).substr(2).c_str()));   // back where it began
+    }
+    std::vector<std::string> vistos;
+    AnotarYCerrar(&vistos, 1);
+    AplicarArgumento(("/F:" + dir + "/Документы/Имя.AGD").c_str());
+    EXPECT_EQ(vistos, std::vector<std::string>({"¡ATENCION!"}));
+    BajarVentanas();
+}
 
 TEST(Interruptores, ArchivoCargaLaTablaQueUsanLosInformesSiguientes)
 {

@@ -85,10 +85,13 @@ done
 grep -qx 'License: GPL-3.0-or-later' "$tmp/usr/share/doc/zevizovozi/copyright" ||
   falla "the copyright file gives no GPL-3.0-or-later licence"
 
-if [ "$(id -u)" = 0 ]; then
-  "$fuentes/scripts/usar_paquete.sh" --copia-de-este-sistema "$deb" "$dir/uso" || falla "scripts/usar_paquete.sh failed"
-else
+if [ "$(id -u)" != 0 ]; then
   echo "SKIP: the package's install, use and purge in a scratch system need root (mounts and chroot)"
+elif ! unshare --mount sh -c 'mount -t tmpfs tmpfs "$1" && mkdir "$1/a" "$1/o" "$1/m" &&
+                              mount -t overlay overlay -o "lowerdir=/,upperdir=$1/a,workdir=$1/o" "$1/m"' sh "$tmp"; then
+  echo "SKIP: this system cannot mount an overlay on its root, where the package is tried"
+else
+  "$fuentes/scripts/usar_paquete.sh" --copia-de-este-sistema "$deb" "$dir/uso" || falla "scripts/usar_paquete.sh failed"
 fi
 
 [ "$fallos" = 0 ] || exit 1
