@@ -111,6 +111,12 @@ echo "program: $programa"
 paso "ordinary users"
 unshare --net sleep infinity &
 red=$!
+# Its network namespace is the new one only once unshare has made it.
+for _ in $(seq 100); do
+  [ "$(readlink "/proc/$red/ns/net")" = "$(readlink /proc/self/ns/net)" ] || break
+  sleep 0.05
+done
+[ "$(readlink "/proc/$red/ns/net")" != "$(readlink /proc/self/ns/net)" ] || falla "no network namespace of its own"
 en sh -c 'exec Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>/tmp/pantalla 2>/tmp/xvfb.log' &
 for _ in $(seq 100); do [ -s "$raiz/tmp/pantalla" ] && break; sleep 0.1; done
 pantalla=:$(head -n 1 "$raiz/tmp/pantalla")
@@ -147,7 +153,7 @@ hoy_dia=$(date +%-d) hoy_mes=$(date +%-m)
 paso "lukasz, at home in $casa_lukasz, adds a record born today and saves it"
 datos=$raiz$casa_lukasz/.local/share/zevizovozi
 como lukasz 'festin >/tmp/lukasz.log 2>&1 &'
-principal=$(ventana lukasz '^Zevizovozi - Festin\.AGD$') || falla "lukasz: no main window ($(cat "$raiz/tmp/lukasz.log"))"
+principal=$(ventana lukasz '^Zevizovozi - Festin\.AGD$') || falla "lukasz: no main window ($(cat "$raiz/tmp/lukasz.log"); the X server: $(cat "$raiz/tmp/xvfb.log"))"
 [ -d "$datos" ] || falla "lukasz: no $datos"
 echo "lukasz's data directory: $(en stat -c '%A %U %n' "$casa_lukasz/.local/share/zevizovozi")"
 teclas lukasz "$principal" Insert
