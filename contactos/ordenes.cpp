@@ -7,6 +7,7 @@
 #include "contactos/ordenes.h"
 
 #include "comun/globales.h"
+#include "comun/licencia.h"
 #include "contactos/archivos.h"
 #include "contactos/exportacion.h"
 #include "contactos/importar.h"
@@ -29,6 +30,7 @@ const int SALIDA_BIEN = 0, SALIDA_ARCHIVO = 1, SALIDA_USO = 2;
 const char Uso[] = "Uso:\n"
                    "  festin-contactos importar CONTACTOS.vcf [--datos ARCHIVO.AGD] [--prueba]\n"
                    "  festin-contactos exportar SALIDA.ics|SALIDA.vcf [--datos ARCHIVO.AGD]\n"
+                   "  festin-contactos --ayuda | --version\n"
                    "\n"
                    "importar  añade al archivo de datos cada contacto que tenga fecha de nacimiento;\n"
                    "          con --prueba solo muestra el resumen y no escribe nada.\n"
@@ -301,6 +303,11 @@ int ContactosMain(int argc, char* argv[])
         && (std::strcmp(argv[1], "--ayuda") == 0 || std::strcmp(argv[1], "-h") == 0
             || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "ayuda") == 0)) {
         std::fputs(Uso, stdout);
+        return SALIDA_BIEN;
+    }
+    if (argc >= 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::fputs("festin-contactos (Zevizovozi) " ZEVIZOVOZI_VERSION "\n", stdout);
+        std::fputs(LineasLicencia, stdout);
         return SALIDA_BIEN;
     }
     if (argc < 2)

@@ -4,6 +4,7 @@
 // (/F:, /D, ...) are not arguments of this kind.
 #include "shell/opciones.h"
 
+#include "comun/licencia.h"
 #include "platform/os/os.h"
 
 #include <cerrno>
@@ -11,13 +12,6 @@
 #include <cstring>
 
 #define DIAS_RECORDATORIO "7"
-
-// The version, then the copyright and licence lines as GNU programs print them.
-static const char Version[] = "festin (Zevizovozi) " ZEVIZOVOZI_VERSION "\n"
-                              "Copyright (C) 2026 Los desarrolladores de Zevizovozi.\n"
-                              "Licencia GPLv3+: GNU GPL versión 3 o posterior <https://gnu.org/licenses/gpl.html>.\n"
-                              "Esto es software libre: puede cambiarlo y redistribuirlo.\n"
-                              "No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.\n";
 
 static const char Ayuda[] = "Uso: festin [/F:NombArch.Ext] [/V:x] [/P:xx] [/D] [/S] [/M] [/?]\n"
                             "     festin --recordatorio[=si|=no]\n"
@@ -129,7 +123,8 @@ bool AtenderOpciones(int argc, char* argv[], int* estado)
         std::fputs(Ayuda, stdout);
         *estado = 0;
     } else if (version) {
-        std::fputs(Version, stdout);
+        std::fputs("festin (Zevizovozi) " ZEVIZOVOZI_VERSION "\n", stdout);
+        std::fputs(LineasLicencia, stdout);
         *estado = 0;
     } else if (otros) {
         std::fprintf(stderr, "festin: --recordatorio no se combina con otros argumentos\n");

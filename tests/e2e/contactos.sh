@@ -62,6 +62,10 @@ termina "the data file as the output" 2 \
   "festin-contactos: el archivo de datos no puede ser también el de contactos o el de salida."
 contactos "$DIR" --ayuda
 termina "--ayuda" 0 "Uso:"
+contactos "$DIR" --version
+termina "--version" 0 "Copyright (C) 2026 Los desarrolladores de Zevizovozi." \
+  "Licencia GPLv3+: GNU GPL versión 3 o posterior <https://gnu.org/licenses/gpl.html>."
+[[ "$SALIDA" == "festin-contactos (Zevizovozi) "[0-9]* ]] || falla "--version does not start with the name and version: $SALIDA"
 [ ! -e "$DATOS" ] || falla "wrong usage left a data file"
 
 # --------------------------------------------------------- the contacts
