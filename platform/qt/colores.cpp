@@ -1,8 +1,11 @@
 // Text colours that stay legible. A colour the program gives a text is kept
-// when it stands out from the window's backgrounds by at least 4.5:1 (the
-// contrast WCAG AA asks of text); otherwise it is blended, step by step,
-// towards the palette's own text colour until it does. A light theme thus
-// shows the design's colours, and a dark one the nearest colours that read.
+// when it stands out from the window's backgrounds by at least 5:1; otherwise
+// it is blended, step by step, towards the palette's own text colour until it
+// does. WCAG AA asks 4.5:1 of text; the margin is for the glyphs' smoothed
+// edges, which never reach the full colour: in a thin face at a small size
+// (Nimbus Sans at 8 points) a text set at 4.5:1 shows at 4.47:1 in pixels. A
+// light theme thus shows the design's colours, and a dark one the nearest
+// colours that read.
 #include "platform/qt/qt.h"
 
 #include <QPalette>
@@ -44,7 +47,7 @@ double PmContraste(const QColor& a, const QColor& b)
 
 QColor PmColorLegible(const QColor& deseado, const QPalette& p)
 {
-    constexpr double minimo = 4.5;
+    constexpr double minimo = 5.0;
     QColor destino = p.color(QPalette::WindowText);
     if (ContrasteConFondos(destino, p) < minimo)   // a palette whose own text does not read
         destino = ContrasteConFondos(Qt::black, p) > ContrasteConFondos(Qt::white, p) ? QColor(Qt::black)
