@@ -28,9 +28,11 @@ struct Tabla {
     double arriba = 0, abajo = 0;   // the stacking keys given so far
 };
 
+// Never destroyed: a run that ends with exit() while windows exist (no
+// display, a module refused) keeps its entries reachable to the end.
 Tabla& LaTabla()
 {
-    static Tabla t;
+    static Tabla& t = *new Tabla;
     return t;
 }
 
