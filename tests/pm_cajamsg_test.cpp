@@ -55,10 +55,10 @@ TEST_F(PmCaja, EveryStyleReturnsTheButtonPressed)
         {MB_OK, MBID_OK, {"Aceptar"}},
         {MB_OK | MB_ERROR, MBID_OK, {"Aceptar"}},
         {MB_OKCANCEL, MBID_CANCEL, {"Aceptar", "Cancelar"}},
-        {MB_YESNO | MB_WARNING, MBID_YES, {"Sí", "No"}},
-        {MB_YESNO | MB_QUERY | MB_DEFBUTTON2, MBID_NO, {"Sí", "No"}},
-        {MB_YESNOCANCEL | MB_QUERY, MBID_CANCEL, {"Sí", "No", "Cancelar"}},
-        {MB_YESNOCANCEL | MB_QUERY, MBID_NO, {"Sí", "No", "Cancelar"}},
+        {MB_YESNO | MB_WARNING, MBID_YES, {"&Sí", "&No"}},
+        {MB_YESNO | MB_QUERY | MB_DEFBUTTON2, MBID_NO, {"&Sí", "&No"}},
+        {MB_YESNOCANCEL | MB_QUERY, MBID_CANCEL, {"&Sí", "&No", "Cancelar"}},
+        {MB_YESNOCANCEL | MB_QUERY, MBID_NO, {"&Sí", "&No", "Cancelar"}},
     };
     for (const Caso& c : casos) {
         PmAutoCuandoAbra([&c](HWND caja) {
@@ -121,6 +121,15 @@ TEST_F(PmCaja, EscGivesCancelOrOkAndNothingInAYesNoBox)
         PmAutoResponderCaja(caja, MBID_YES);
     });
     EXPECT_EQ(Mostrar(MB_YESNO | MB_QUERY | MB_DEFBUTTON2), static_cast<ULONG>(MBID_YES));
+}
+
+// Alt+S and Alt+N answer a Yes/No box; No stays its default.
+TEST_F(PmCaja, YesAndNoHaveTheirMnemonics)
+{
+    for (auto [tecla, boton] : {std::pair{"Alt+s", MBID_YES}, std::pair{"Alt+n", MBID_NO}}) {
+        PmAutoCuandoAbra([tecla = tecla](HWND) { PmAutoTecla(tecla); });
+        EXPECT_EQ(Mostrar(MB_YESNO | MB_QUERY | MB_DEFBUTTON2), static_cast<ULONG>(boton)) << tecla;
+    }
 }
 
 TEST_F(PmCaja, AnUnexpectedBoxIsRecordedAndAnswered)

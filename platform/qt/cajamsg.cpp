@@ -1,5 +1,6 @@
 // Message boxes over QMessageBox, with Spanish buttons: MB_OK "Aceptar",
-// MB_OKCANCEL, MB_YESNO "Sí" "No", MB_YESNOCANCEL with "Cancelar"; the icon
+// MB_OKCANCEL, MB_YESNO "Sí" "No" (Alt+S, Alt+N, as Qt's own Spanish boxes
+// have them), MB_YESNOCANCEL with "Cancelar"; the icon
 // field (query, warning, information, error); MB_DEFBUTTON2/3. Esc answers
 // Cancel where there is one and OK in an OK-only box; a Yes/No box can only be
 // answered, so Esc and its close button do nothing. Centred on the screen,
@@ -16,7 +17,7 @@
 namespace {
 
 struct Boton {
-    const char* texto;   // code page 850
+    const char* texto;   // code page 850, "~" before the mnemonic
     QMessageBox::ButtonRole rol;
     ULONG mbid;
 };
@@ -68,8 +69,8 @@ std::vector<Boton> Botones(ULONG estilo)
 {
     const Boton aceptar = {"Aceptar", QMessageBox::AcceptRole, MBID_OK};
     const Boton cancelar = {"Cancelar", QMessageBox::RejectRole, MBID_CANCEL};
-    const Boton si = {"Sí"_850, QMessageBox::YesRole, MBID_YES};
-    const Boton no = {"No", QMessageBox::NoRole, MBID_NO};
+    const Boton si = {"~Sí"_850, QMessageBox::YesRole, MBID_YES};
+    const Boton no = {"~No", QMessageBox::NoRole, MBID_NO};
     switch (estilo & 0x0F) {
     case MB_OKCANCEL:
         return {aceptar, cancelar};
@@ -96,7 +97,7 @@ ULONG PmQtCajaMensaje(HWND dueno, PCSZ texto, PCSZ titulo, ULONG estilo)
     std::vector<QPushButton*> qbotones;
     QPushButton* escape = nullptr;
     for (const Boton& b : botones) {
-        QPushButton* q = caja.addButton(PmDe850(b.texto), b.rol);
+        QPushButton* q = caja.addButton(PmTextoMnemonico(b.texto), b.rol);
         q->setProperty("mbid", static_cast<uint>(b.mbid));
         qbotones.push_back(q);
         if (b.mbid == MBID_CANCEL || (botones.size() == 1 && b.mbid == MBID_OK))
