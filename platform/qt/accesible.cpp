@@ -182,4 +182,5 @@ void PmInstalarAccesibilidad()
 {
     QAccessible::installFactory(Fabrica);
     PmInstalarAvisos();
+    PmInstalarMenusAccesibles();
 }

@@ -129,6 +129,7 @@ Ventana* PmCajaDe(Ventana* v);            // the group box whose area holds v, n
 bool PmEsRotuloDeValor(Ventana* l);       // l is the caption a value static is read with
 QString PmDescripcionIcono(Ventana* v);   // an SS_ICON static's picture, in words
 void PmInstalarAvisos();
+void PmInstalarMenusAccesibles();
 void PmAvisarCambio(Ventana* v);   // v's value, title or lines changed: the window announces them
 
 // ---------------------------------------------------------------- adapter

@@ -45,18 +45,20 @@ push button|Siguiente|S
 menu bar||"
 
 menu=$("$PYTHON" "$E2E_LIB/atspi.py" leer "Zevizovozi - Festin.AGD" | grep '^menu item|') || falla "the menu could not be read"
+# A menu of the bar opens with Alt and its letter; inside an open menu an item
+# is its letter alone, then its accelerator where it has one.
 [ "$menu" = "menu item|Archivo|Alt+A
-menu item|Nuevo|Alt+N
-menu item|Abrir|Alt+A
-menu item|Guardar|Alt+G
-menu item|Guardar Como...|Alt+C
-menu item|Información del Producto|Alt+I
-menu item|Salir|F3
+menu item|Nuevo|N
+menu item|Abrir|A
+menu item|Guardar|G;Alt+G
+menu item|Guardar Como...|C
+menu item|Información del Producto|I
+menu item|Salir|S;F3
 menu item|Zevizovozi|Alt+Z
-menu item|del Dia|Ctrl+D
-menu item|de la Semana|Ctrl+S
-menu item|del Mes|Ctrl+M
-menu item|de los Proximos dias|Ctrl+P" ] || falla "menu items: read
+menu item|del Dia|D;Ctrl+D
+menu item|de la Semana|S;Ctrl+S
+menu item|del Mes|M;Ctrl+M
+menu item|de los Proximos dias|P;Ctrl+P" ] || falla "menu items: read
 $menu"
 
 # S moves to the next record, once, and the new values are announced.
