@@ -183,4 +183,5 @@ void PmInstalarAccesibilidad()
     QAccessible::installFactory(Fabrica);
     PmInstalarAvisos();
     PmInstalarMenusAccesibles();
+    PmInstalarGirosAccesibles();
 }

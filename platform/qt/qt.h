@@ -130,6 +130,7 @@ bool PmEsRotuloDeValor(Ventana* l);       // l is the caption a value static is 
 QString PmDescripcionIcono(Ventana* v);   // an SS_ICON static's picture, in words
 void PmInstalarAvisos();
 void PmInstalarMenusAccesibles();
+void PmInstalarGirosAccesibles();
 void PmAvisarCambio(Ventana* v);   // v's value, title or lines changed: the window announces them
 
 // ---------------------------------------------------------------- adapter

@@ -108,6 +108,12 @@ label|Año|
 spin button|Año|
 push button|Aceptar|Alt+A
 push button|Cancelar|Alt+C"
+# The spin buttons' ranges are their limits, not what typing may reach.
+rangos=$("$PYTHON" "$E2E_LIB/atspi.py" rangos "Edición") || falla "the edit dialog's spin buttons could not be read"
+[ "$rangos" = "Día|1|31
+Mes|1|12
+Año|1900|2100" ] || falla "edit dialog: the spin buttons report the ranges
+$rangos"
 tecla "$edicion" Escape
 
 # The report's title, the only place its dates appear, names its list too.
@@ -129,6 +135,8 @@ dias=$(esperar_ventana '^¿Cuantos Días\?$') || falla "Ctrl+P did not open the 
 comprobar_ventana "days dialog" "¿Cuantos Días?" "dialog|¿Cuantos Días?|
 spin button|Cantidad de días|
 push button|Aceptar|"
+rangos=$("$PYTHON" "$E2E_LIB/atspi.py" rangos "¿Cuantos Días?") || falla "the days dialog's spin button could not be read"
+[ "$rangos" = "Cantidad de días|1|180" ] || falla "days dialog: the spin button reports the range $rangos"
 escribir "181"
 tecla "$dias" Return
 caja=$(esperar_ventana '^¡ATENCION!$') || falla "181 days gave no error box"

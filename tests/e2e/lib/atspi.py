@@ -10,6 +10,8 @@
 #                                       bindings of its first action
 #   atspi.py foco   <title> [seconds]   the node that has the keyboard focus
 #                                       inside the window, as "role|name"
+#   atspi.py rangos <title> [seconds]   each spin button as "name|lowest|highest",
+#                                       the range of values it reports
 #   atspi.py cambios <seconds> <command...>
 #                                       runs the command and prints, one a
 #                                       line, every new accessible name that
@@ -113,6 +115,15 @@ def nodos(v):
     return ["%s|%s|%s" % (n.getRoleName(), n.name, teclas(n)) for n, _ in recorrer(v)]
 
 
+def rangos(v):
+    r = []
+    for n, _ in recorrer(v):
+        if n.getRole() == pyatspi.ROLE_SPIN_BUTTON:
+            valor = n.queryValue()
+            r.append("%s|%g|%g" % (n.name, valor.minimumValue, valor.maximumValue))
+    return r
+
+
 def foco(v):
     for n, _ in recorrer(v):
         if n is not v and n.getState().contains(pyatspi.STATE_FOCUSED):
@@ -148,11 +159,11 @@ def main():
     if len(sys.argv) >= 4 and sys.argv[1] == "cambios":
         cambios(float(sys.argv[2]), sys.argv[3:])
         return
-    if len(sys.argv) not in (3, 4) or sys.argv[1] not in ("lista", "textos", "arbol", "leer", "foco"):
-        sys.exit("usage: atspi.py lista|textos|arbol|leer|foco <title> [seconds] or cambios <seconds> <command...>")
+    if len(sys.argv) not in (3, 4) or sys.argv[1] not in ("lista", "textos", "arbol", "leer", "foco", "rangos"):
+        sys.exit("usage: atspi.py lista|textos|arbol|leer|foco|rangos <title> [seconds] or cambios <seconds> <command...>")
     modo, titulo = sys.argv[1], sys.argv[2]
     limite = time.monotonic() + (float(sys.argv[3]) if len(sys.argv) == 4 else 5.0)
-    leer = {"lista": lista, "textos": textos, "arbol": arbol, "leer": nodos, "foco": foco}[modo]
+    leer = {"lista": lista, "textos": textos, "arbol": arbol, "leer": nodos, "foco": foco, "rangos": rangos}[modo]
     while True:
         v = ventana(titulo)
         lineas = leer(v) if v is not None else None
