@@ -16,6 +16,9 @@ const char IdProducto[] = "-//Zevizovozi//festin-contactos//ES";
 
 namespace {
 
+// What marks this program's events among those of a shared calendar.
+const char DominioUid[] = "@zevizovozi";
+
 // FNV-1a over the names up to their NUL and the date.
 uint64_t Huella(const tFicha& f)
 {
@@ -62,6 +65,12 @@ std::string NombreExportable(const char* campo)
     return r;
 }
 
+bool UidPropio(const std::string& uid)
+{
+    std::size_t n = sizeof DominioUid - 1;
+    return uid.size() > n && uid.compare(uid.size() - n, n, DominioUid) == 0;
+}
+
 std::vector<std::string> UidsDeLaTabla()
 {
     std::vector<std::string> r;
@@ -73,8 +82,11 @@ std::vector<std::string> UidsDeLaTabla()
         uint64_t h = Huella(Ficha[i]);
         int vez = ++vistas[h];
         char uid[64];
-        std::snprintf(uid, sizeof uid, vez == 1 ? "%016llx@zevizovozi" : "%016llx-%d@zevizovozi",
-                      static_cast<unsigned long long>(h), vez);
+        unsigned long long u = h;
+        if (vez == 1)
+            std::snprintf(uid, sizeof uid, "%016llx%s", u, DominioUid);
+        else
+            std::snprintf(uid, sizeof uid, "%016llx-%d%s", u, vez, DominioUid);
         r.back() = uid;
     }
     return r;

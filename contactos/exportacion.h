@@ -31,3 +31,14 @@ std::vector<std::string> UidsDeLaTabla();
 // Records 0..Regs of Ficha, in table order.
 tExportacion ExportarCalendario();
 tExportacion ExportarTarjetas();
+
+// The events of ExportarCalendario one by one, each as an iCalendar object of
+// its own (a VCALENDAR with that VEVENT), as CalDAV stores them.
+struct tEventoCumple {
+    std::string uid;
+    int ficha;   // its record
+    std::string texto;
+};
+std::vector<tEventoCumple> EventosCumple(std::vector<int>* omitidas);
+// Whether a UID is of an event this program wrote.
+bool UidPropio(const std::string& uid);

@@ -41,15 +41,30 @@ icalcomponent* Evento(const tFicha& f, const char* uid, icaltimetype ahora)
     return e;
 }
 
+icalcomponent* NuevoCalendario()
+{
+    icalcomponent* cal = icalcomponent_new_vcalendar();
+    icalcomponent_add_property(cal, icalproperty_new_version("2.0"));
+    icalcomponent_add_property(cal, icalproperty_new_prodid(IdProducto));
+    icalcomponent_add_property(cal, icalproperty_new_calscale("GREGORIAN"));
+    return cal;
+}
+
+std::string TextoDe(icalcomponent* cal)
+{
+    char* texto = icalcomponent_as_ical_string_r(cal);
+    std::string r = texto != nullptr ? texto : "";
+    std::free(texto);
+    icalcomponent_free(cal);
+    return r;
+}
+
 }   // namespace
 
 tExportacion ExportarCalendario()
 {
     tExportacion r;
-    icalcomponent* cal = icalcomponent_new_vcalendar();
-    icalcomponent_add_property(cal, icalproperty_new_version("2.0"));
-    icalcomponent_add_property(cal, icalproperty_new_prodid(IdProducto));
-    icalcomponent_add_property(cal, icalproperty_new_calscale("GREGORIAN"));
+    icalcomponent* cal = NuevoCalendario();
     icalproperty* nombre = icalproperty_new_x("Cumpleaños");
     icalproperty_set_x_name(nombre, "X-WR-CALNAME");
     icalcomponent_add_property(cal, nombre);
@@ -64,9 +79,23 @@ tExportacion ExportarCalendario()
         icalcomponent_add_component(cal, Evento(Ficha[i], uids[i].c_str(), ahora));
         r.escritas++;
     }
-    char* texto = icalcomponent_as_ical_string_r(cal);
-    r.texto = texto != nullptr ? texto : "";
-    std::free(texto);
-    icalcomponent_free(cal);
+    r.texto = TextoDe(cal);
+    return r;
+}
+
+std::vector<tEventoCumple> EventosCumple(std::vector<int>* omitidas)
+{
+    std::vector<tEventoCumple> r;
+    icaltimetype ahora = icaltime_current_time_with_zone(icaltimezone_get_utc_timezone());
+    std::vector<std::string> uids = UidsDeLaTabla();
+    for (int i = 0; i <= Regs && i < MAXFICHAS; i++) {
+        if (uids[i].empty()) {
+            omitidas->push_back(i);
+            continue;
+        }
+        icalcomponent* cal = NuevoCalendario();
+        icalcomponent_add_component(cal, Evento(Ficha[i], uids[i].c_str(), ahora));
+        r.push_back({uids[i], i, TextoDe(cal)});
+    }
     return r;
 }

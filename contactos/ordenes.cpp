@@ -1,4 +1,4 @@
-// The command line and the two orders. Every file name is made absolute
+// The command line and the orders. Every file name is made absolute
 // before the program's directory is entered; then the data file is the
 // program's default one ("Festin.AGD" in the program's directory) or the one
 // --datos names, loaded and saved by the record store as the program does.
@@ -11,6 +11,7 @@
 #include "contactos/archivos.h"
 #include "contactos/exportacion.h"
 #include "contactos/importar.h"
+#include "contactos/ordenes_dav.h"
 #include "contactos/resumen.h"
 #include "platform/os/os.h"
 #include "store/bloqueo.h"
@@ -20,6 +21,7 @@
 #include "store/temporal.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -29,19 +31,30 @@ const int SALIDA_BIEN = 0, SALIDA_ARCHIVO = 1, SALIDA_USO = 2;
 
 const char Uso[] = "Uso:\n"
                    "  festin-contactos importar CONTACTOS.vcf [--datos ARCHIVO.AGD] [--prueba]\n"
+                   "  festin-contactos importar URL [--datos ARCHIVO.AGD] [--prueba] [--ca CERT.pem] [--espera S]\n"
                    "  festin-contactos exportar SALIDA.ics|SALIDA.vcf [--datos ARCHIVO.AGD]\n"
+                   "  festin-contactos publicar URL [--datos ARCHIVO.AGD] [--prueba] [--ca CERT.pem] [--espera S]\n"
                    "  festin-contactos --ayuda | --version\n"
                    "\n"
-                   "importar  añade al archivo de datos cada contacto que tenga fecha de nacimiento;\n"
-                   "          con --prueba solo muestra el resumen y no escribe nada.\n"
+                   "importar  añade al archivo de datos cada contacto que tenga fecha de nacimiento, de un\n"
+                   "          archivo vCard o de una libreta CardDAV; con --prueba solo muestra el resumen.\n"
                    "exportar  escribe todas las fichas como calendario (.ics) o como contactos (.vcf).\n"
-                   "--datos   el archivo de datos; sin él, el que abre el programa (Festin.AGD en su directorio).\n";
+                   "publicar  deja en el calendario CalDAV un cumpleaños por ficha; con --prueba solo\n"
+                   "          muestra lo que enviaría.\n"
+                   "--datos   el archivo de datos; sin él, el que abre el programa (Festin.AGD en su directorio).\n"
+                   "--ca      un certificado más en el que confiar (el de un servidor propio).\n"
+                   "--espera  los segundos que puede tardar cada respuesta del servidor (30 si no se dice).\n"
+                   "El usuario y la contraseña del servidor se toman del llavero del escritorio o de ~/.netrc.\n";
+
+enum tTipoOrden { ORDEN_IMPORTAR, ORDEN_EXPORTAR, ORDEN_PUBLICAR };
 
 struct tOrden {
-    bool importar = false;
-    const char* archivo = nullptr;   // the vCard to read, or the file to write
+    tTipoOrden tipo = ORDEN_IMPORTAR;
+    const char* archivo = nullptr;   // the vCard to read, the file to write, or the server's URL
     const char* datos = nullptr;     // --datos
     bool prueba = false;
+    const char* ca = nullptr;   // --ca
+    int espera = 30;            // --espera, seconds
 };
 
 int ErrorDeUso(const std::string& problema)
@@ -56,24 +69,43 @@ int ErrorDeArchivo(const std::string& mensaje)
     return SALIDA_ARCHIVO;
 }
 
+// The value of option `nombre` at argv[*i], as "--x=v" or "--x v"; "" when it is
+// not that option; *falta when it has no value or comes twice.
+const char* Valor(int argc, char* argv[], int* i, const char* nombre, const char* antes, bool* falta)
+{
+    const char* a = argv[*i];
+    std::size_t n = std::strlen(nombre);
+    if (std::strncmp(a, nombre, n) != 0 || (a[n] != '\0' && a[n] != '='))
+        return nullptr;
+    const char* v = a[n] == '=' ? a + n + 1 : *i + 1 < argc ? argv[++*i] : "";
+    *falta = v[0] == '\0' || antes != nullptr;
+    return v;
+}
+
 // Reads the arguments after the order; "" when they are right, else what is wrong.
 std::string LeerArgumentos(int argc, char* argv[], tOrden* o)
 {
+    bool red = o->tipo != ORDEN_EXPORTAR, falta = false;
     for (int i = 2; i < argc; i++) {
         const char* a = argv[i];
-        if (std::strcmp(a, "--prueba") == 0 && o->importar) {
+        const char* v = nullptr;
+        if (std::strcmp(a, "--prueba") == 0 && red) {
             o->prueba = true;
-        } else if (std::strcmp(a, "--datos") == 0 || std::strncmp(a, "--datos=", 8) == 0) {
-            if (o->datos != nullptr)
-                return "--datos aparece más de una vez.";
-            if (a[7] == '=')
-                o->datos = a + 8;
-            else if (i + 1 < argc)
-                o->datos = argv[++i];
-            else
-                return "falta el archivo de datos después de --datos.";
-            if (o->datos[0] == '\0')
-                return "falta el archivo de datos después de --datos.";
+        } else if ((v = Valor(argc, argv, &i, "--datos", o->datos, &falta)) != nullptr) {
+            if (falta)
+                return o->datos != nullptr ? "--datos aparece más de una vez."
+                                           : "falta el archivo de datos después de --datos.";
+            o->datos = v;
+        } else if (red && (v = Valor(argc, argv, &i, "--ca", o->ca, &falta)) != nullptr) {
+            if (falta)
+                return "falta un solo certificado después de --ca.";
+            o->ca = v;
+        } else if (red && (v = Valor(argc, argv, &i, "--espera", nullptr, &falta)) != nullptr) {
+            char* fin = nullptr;
+            long s = std::strtol(v, &fin, 10);
+            if (falta || *fin != '\0' || s < 1 || s > 600)
+                return "--espera pide los segundos, de 1 a 600.";
+            o->espera = static_cast<int>(s);
         } else if (a[0] == '-' && a[1] != '\0') {
             return std::string("opción desconocida: ") + a;
         } else if (o->archivo == nullptr) {
@@ -83,7 +115,13 @@ std::string LeerArgumentos(int argc, char* argv[], tOrden* o)
         }
     }
     if (o->archivo == nullptr || o->archivo[0] == '\0')
-        return o->importar ? "falta el archivo de contactos (.vcf)." : "falta el archivo de salida (.ics o .vcf).";
+        return o->tipo == ORDEN_IMPORTAR   ? "falta el archivo de contactos (.vcf) o la dirección de la libreta."
+               : o->tipo == ORDEN_PUBLICAR ? "falta la dirección del calendario (https://...)."
+                                           : "falta el archivo de salida (.ics o .vcf).";
+    if (o->tipo == ORDEN_PUBLICAR && !EsDireccion(o->archivo))
+        return std::string("publicar pide la dirección de un calendario (https://...), no ") + o->archivo;
+    if (!EsDireccion(o->archivo) && (o->ca != nullptr || o->espera != 30))
+        return "--ca y --espera son para un servidor, no para un archivo.";
     return "";
 }
 
@@ -185,11 +223,11 @@ bool EsDatosOCopia(const tRutaArchivo& r, bool* copia)
 std::string ProblemaDeArchivos(const tOrden& o, const tRutaArchivo& r)
 {
     bool copia = false;
-    if (EsDatosOCopia(r, &copia))
-        return copia ? std::string(o.importar ? "el archivo de contactos" : "el archivo de salida")
+    if (!EsDireccion(o.archivo) && EsDatosOCopia(r, &copia))
+        return copia ? std::string(o.tipo == ORDEN_IMPORTAR ? "el archivo de contactos" : "el archivo de salida")
                            + " no puede ser la copia Festin.TMP del programa."
                      : "el archivo de datos no puede ser también el de contactos o el de salida.";
-    if (o.importar && DatosSonLaCopia())
+    if (o.tipo == ORDEN_IMPORTAR && DatosSonLaCopia())
         return "el archivo de datos no puede ser la copia Festin.TMP del programa.";
     return "";
 }
@@ -197,6 +235,26 @@ std::string ProblemaDeArchivos(const tOrden& o, const tRutaArchivo& r)
 const char MensajeCopia[]
     = "Zevizovozi tiene modificaciones sin guardar: existe la copia Festin.TMP en el directorio del "
       "programa.\nGuárdelas o descártelas en el programa y vuelva a intentarlo. No se cambió nada.";
+
+// The contacts of a vCard file or of a CardDAV address book.
+bool TraerContactos(const tOrden& o, const tRutaArchivo& vcf, std::string* texto)
+{
+    if (!EsDireccion(o.archivo))
+        return LeerContactos(o.archivo, vcf, texto);
+    std::string libreta;
+    bool bien = AbrirServidor(o.ca, o.espera) && HallarColeccion(o.archivo, TIPO_LIBRETA, &libreta)
+                && TraerTarjetas(libreta, texto);
+    CerrarServidor();
+    return bien;
+}
+
+// Export and publish go on while the program has unsaved changes, saying so.
+void AvisarCopia(const char* verbo)
+{
+    if (HayTemp())
+        std::printf("Aviso: Zevizovozi tiene modificaciones sin guardar; se %s el archivo tal como está guardado.\n",
+                    verbo);
+}
 
 int Importar(const tOrden& o, const tRutaArchivo& vcf, const char* datosAbsoluto)
 {
@@ -213,7 +271,7 @@ int Importar(const tOrden& o, const tRutaArchivo& vcf, const char* datosAbsoluto
                               + " está abierto en Zevizovozi. Ciérrelo allí y vuelva a intentarlo. No se "
                                 "cambió nada.");
     std::string texto;
-    if (!LeerContactos(o.archivo, vcf, &texto))
+    if (!TraerContactos(o, vcf, &texto))
         return SALIDA_ARCHIVO;
     bool nuevo = false, demasiadas = false;
     if (!CargarDatos(true, &nuevo, &demasiadas))
@@ -256,6 +314,26 @@ int Importar(const tOrden& o, const tRutaArchivo& vcf, const char* datosAbsoluto
     return SALIDA_BIEN;
 }
 
+int Publicar(const tOrden& o, const char* datosAbsoluto)
+{
+    if (!FijarArchivoDatos(o, datosAbsoluto))
+        return SALIDA_ARCHIVO;
+    bool nuevo = false, demasiadas = false;
+    if (!CargarDatos(false, &nuevo, &demasiadas))
+        return SALIDA_ARCHIVO;
+    // Publishing 452 of more records would delete the events of the others.
+    if (demasiadas)
+        return ErrorDeArchivo("el archivo de datos " + Comillas(RutaDatosHost().c_str())
+                              + " tiene más de 452 fichas; no se publica nada para no borrar sus eventos.");
+    AvisarCopia("publica");
+    std::string calendario;
+    int estado = SALIDA_ARCHIVO;
+    if (AbrirServidor(o.ca, o.espera) && HallarColeccion(o.archivo, TIPO_CALENDARIO, &calendario))
+        estado = PublicarTabla(calendario, RutaDatosHost(), o.prueba);
+    CerrarServidor();
+    return estado;
+}
+
 int Exportar(const tOrden& o, const tRutaArchivo& salida, const char* datosAbsoluto)
 {
     bool calendario = TerminaEn(o.archivo, ".ics");
@@ -268,9 +346,7 @@ int Exportar(const tOrden& o, const tRutaArchivo& salida, const char* datosAbsol
     if (!CargarDatos(false, &nuevo, &demasiadas))
         return SALIDA_ARCHIVO;
     std::string datos = RutaDatosHost();
-    if (HayTemp())
-        std::printf("Aviso: Zevizovozi tiene modificaciones sin guardar; se exporta el archivo tal como está "
-                    "guardado.\n");
+    AvisarCopia("exporta");
     if (demasiadas)
         std::printf("Aviso: el archivo de datos tiene más de 452 fichas; se exportan las primeras 452.\n");
     if (long sueltos = BytesSueltosDatos(); sueltos > 0)
@@ -311,26 +387,33 @@ int ContactosMain(int argc, char* argv[])
         return SALIDA_BIEN;
     }
     if (argc < 2)
-        return ErrorDeUso("falta la orden: importar o exportar.");
+        return ErrorDeUso("falta la orden: importar, exportar o publicar.");
     tOrden o;
-    o.importar = std::strcmp(argv[1], "importar") == 0;
-    if (!o.importar && std::strcmp(argv[1], "exportar") != 0)
+    if (std::strcmp(argv[1], "exportar") == 0)
+        o.tipo = ORDEN_EXPORTAR;
+    else if (std::strcmp(argv[1], "publicar") == 0)
+        o.tipo = ORDEN_PUBLICAR;
+    else if (std::strcmp(argv[1], "importar") != 0)
         return ErrorDeUso(std::string("orden desconocida: ") + argv[1]);
     std::string problema = LeerArgumentos(argc, argv, &o);
     if (!problema.empty())
         return ErrorDeUso(problema);
-    if (!o.importar && !TerminaEn(o.archivo, ".ics") && !TerminaEn(o.archivo, ".vcf"))
+    if (o.tipo == ORDEN_EXPORTAR && !TerminaEn(o.archivo, ".ics") && !TerminaEn(o.archivo, ".vcf"))
         return ErrorDeUso("el archivo de salida debe terminar en .ics (calendario) o en .vcf (contactos).");
 
     char archivo[1024], datos[1024] = "";
     tRutaArchivo ruta{};
-    if (!RutaAbsoluta(o.archivo, archivo, sizeof archivo) || !PartirRuta(archivo, &ruta))
-        return ErrorDeArchivo("el nombre " + Comillas(o.archivo)
-                              + " es demasiado largo o contiene caracteres que no se pueden usar.");
     if (o.datos != nullptr && !RutaAbsoluta(o.datos, datos, sizeof datos))
         return ErrorDeArchivo("el nombre del archivo de datos " + Comillas(o.datos)
                               + " es demasiado largo o contiene caracteres que no se pueden usar.");
-    int estado = o.importar ? Importar(o, ruta, datos) : Exportar(o, ruta, datos);
+    int estado;
+    if (EsDireccion(o.archivo))
+        estado = o.tipo == ORDEN_PUBLICAR ? Publicar(o, datos) : Importar(o, ruta, datos);
+    else if (!RutaAbsoluta(o.archivo, archivo, sizeof archivo) || !PartirRuta(archivo, &ruta))
+        return ErrorDeArchivo("el nombre " + Comillas(o.archivo)
+                              + " es demasiado largo o contiene caracteres que no se pueden usar.");
+    else
+        estado = o.tipo == ORDEN_IMPORTAR ? Importar(o, ruta, datos) : Exportar(o, ruta, datos);
     SoltarBloqueos();
     return estado;
 }

@@ -28,6 +28,9 @@ paquetes=(
   # devscripts, judge it) and the checks of its desktop files
   dpkg-dev debhelper lintian devscripts pkgconf file desktop-file-utils appstream man-db librsvg2-bin
   libglib2.0-bin
+  # festin-contactos on CalDAV and CardDAV servers: HTTP, WebDAV replies, the keyring; the servers and keyring of its tests
+  libcurl4-openssl-dev libxml2-dev libsecret-1-dev libsecret-tools gnome-keyring
+  radicale xandikos openssl
 )
 faltan=()
 for p in "${paquetes[@]}"; do

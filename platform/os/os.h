@@ -126,3 +126,12 @@ bool OsBorrarAutoarranque();   // true also when there was none
 bool OsAutoarranqueActivo();   // there and not marked Hidden=true
 // Where the entry is (UTF-8 host path); false when there is no home to put it in.
 bool OsRutaAutoarranque(char* buf, std::size_t tam);
+
+// The user's ~/.netrc (from $HOME, else the account's home) as a UTF-8 host
+// path in buf, and whether it may hold passwords: it must belong to the user
+// and no one else may read or write it, as ftp and curl ask of it.
+enum tNetrc { NETRC_NO_HAY, NETRC_PRIVADO, NETRC_AJENO, NETRC_ABIERTO };
+tNetrc OsNetrc(char* buf, std::size_t tam);
+
+// Whether standard input is a terminal, where a person may answer a question.
+bool OsEntradaEsTerminal();

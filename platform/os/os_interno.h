@@ -63,6 +63,9 @@ void OsOlvidarUnidades();
 // false when the host does not tell it.
 bool OsProgramaHost(std::string* ruta);
 
+// The user's home ($HOME, else the account's) with a final "/"; "" when
+// neither is an absolute path.
+std::string OsCasa();
 // An XDG base directory: the variable's value when it is an absolute path,
 // else porOmision under $HOME ("" when there is no absolute home either).
 std::string OsBaseXdg(const char* variable, const char* porOmision);

@@ -8,12 +8,8 @@
 #include <unistd.h>
 
 // Contract: see os_interno.h.
-std::string OsBaseXdg(const char* variable, const char* porOmision)
+std::string OsCasa()
 {
-    const char* valor = OsLlamadas.variableEntorno(variable);
-    // The XDG base directory rules ignore a relative value.
-    if (valor != nullptr && valor[0] == '/')
-        return valor;
     const char* casa = OsLlamadas.variableEntorno("HOME");
     if (casa == nullptr || casa[0] != '/') {
         const passwd* pw = OsLlamadas.cuentaDeUsuario(OsLlamadas.usuarioActual());
@@ -21,9 +17,22 @@ std::string OsBaseXdg(const char* variable, const char* porOmision)
     }
     if (casa == nullptr || casa[0] != '/')
         return "";
-    std::string base = casa;
-    if (base.back() != '/')
-        base += '/';
+    std::string r = casa;
+    if (r.back() != '/')
+        r += '/';
+    return r;
+}
+
+// Contract: see os_interno.h.
+std::string OsBaseXdg(const char* variable, const char* porOmision)
+{
+    const char* valor = OsLlamadas.variableEntorno(variable);
+    // The XDG base directory rules ignore a relative value.
+    if (valor != nullptr && valor[0] == '/')
+        return valor;
+    std::string base = OsCasa();
+    if (base.empty())
+        return "";
     return base + porOmision;
 }
 

@@ -28,26 +28,13 @@ contactos() {
   ESTADO=$?
 }
 
-# termina <what> <status> [text...]: the last run ended with that status and
-# printed each text (a whole line).
-termina() {
-  local caso=$1 estado=$2 texto
-  shift 2
-  [ "$ESTADO" = "$estado" ] || falla "$caso: exit status $ESTADO, expected $estado; it printed:
-$SALIDA"
-  for texto in "$@"; do
-    grep -qxF -- "$texto" <<<"$SALIDA" || falla "$caso: no line \"$texto\" in
-$SALIDA"
-  done
-}
-
 # ------------------------------------------------------------ wrong usage
 contactos "$DIR"
-termina "no order" 2 "festin-contactos: falta la orden: importar o exportar."
+termina "no order" 2 "festin-contactos: falta la orden: importar, exportar o publicar."
 contactos "$DIR" agregar x.vcf
 termina "unknown order" 2 "festin-contactos: orden desconocida: agregar"
 contactos "$DIR" importar
-termina "no vCard" 2 "festin-contactos: falta el archivo de contactos (.vcf)."
+termina "no vCard" 2 "festin-contactos: falta el archivo de contactos (.vcf) o la dirección de la libreta."
 contactos "$DIR" importar a.vcf b.vcf
 termina "two vCards" 2 "festin-contactos: sobra el argumento b.vcf"
 contactos "$DIR" importar a.vcf --datos

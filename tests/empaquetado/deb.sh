@@ -24,7 +24,7 @@ deb=$("$fuentes/scripts/empaquetar.sh" "$dir" | tail -n 1) || { echo "FAIL: scri
 [[ "$(dpkg-deb -f "$deb" Description)" == "birthday register"* ]] ||
   falla "the description is not the English one: $(dpkg-deb -f "$deb" Description | head -n 1)"
 depende=$(dpkg-deb -f "$deb" Depends)
-for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libxcb1 libical3; do
+for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libxcb1 libical3 libcurl4 libxml2 libsecret-1-0; do
   [[ ", $depende," == *", $lib"[\ ,]* ]] || falla "Depends lacks $lib: $depende"
 done
 

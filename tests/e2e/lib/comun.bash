@@ -404,3 +404,16 @@ if visto != esperado:
 PY
   ) || falla "$error"
 }
+
+# termina <what> <status> [text...]: the last run of a terminal command
+# (ESTADO, SALIDA) ended with that status and printed each text (a whole line).
+termina() {
+  local caso=$1 estado=$2 texto
+  shift 2
+  [ "$ESTADO" = "$estado" ] || falla "$caso: exit status $ESTADO, expected $estado; it printed:
+$SALIDA"
+  for texto in "$@"; do
+    grep -qxF -- "$texto" <<<"$SALIDA" || falla "$caso: no line \"$texto\" in
+$SALIDA"
+  done
+}

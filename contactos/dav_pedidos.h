@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The WebDAV requests that read (PROPFIND, REPORT) and their multistatus
+// answers, for discovery, publishing and importing alike.
+#pragma once
+
+#include "contactos/dav_http.h"
+#include "contactos/dav_xml.h"
+
+#include <string>
+#include <vector>
+
+// PROPFIND with Depth 0 or 1 and the body given, following up to five
+// redirects (each checked as a URL of its own). *final is where it answered.
+tRespuesta Propfind(const std::string& url, int profundidad, const std::string& cuerpo, std::string* final);
+
+// REPORT with Depth 1 and an XML body.
+tRespuesta Reportar(const std::string& url, const std::string& cuerpo);
+
+// The resources of a 207 answer into *recursos; an answer that is not one
+// gets FALLO_RESPUESTA. Returns r->fallo.
+tFallo LeerRecursos(tRespuesta* r, std::vector<tRecurso>* recursos);
