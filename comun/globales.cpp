@@ -26,6 +26,7 @@ int Regs;
 int FichaActual;
 int FichaAnt;
 char Modificado;
+char DatosLeidos;
 
 // ------------------------------------------------------------ file location
 char Drive[3];
@@ -50,6 +51,7 @@ int DiaFinal;
 signed char MesFinal;
 int AnioFinal;
 HWND hwndProxDlg;
+void (*EntregarFestin)(const tInformeLeido* informe, int Prox);
 
 // ------------------------------------------------------------- main window
 HWND hwndBotonNuevo, hwndBotonEditar, hwndBotonBorrar, hwndBotonSiguiente, hwndBotonAnterior;
@@ -92,6 +94,7 @@ void ReiniciarGlobales()
     FichaActual = -1;
     FichaAnt = 0;
     Modificado = 0;
+    DatosLeidos = 0;
 
     Anular(Drive);
     Anular(Path);
@@ -120,4 +123,5 @@ void ReiniciarGlobales()
     lColorMarron = 0x965000;
     lColorNegro = 0;
     MostrarFichaCargada = nullptr;
+    EntregarFestin = nullptr;
 }

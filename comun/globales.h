@@ -45,6 +45,7 @@ extern int Regs;          // index of the last record, -1 when empty
 extern int FichaActual;   // the record shown in the main window
 extern int FichaAnt;      // a saved FichaActual
 extern char Modificado;   // 1 while changes are unsaved
+extern char DatosLeidos;   // 1 when the last load could read its data file
 
 // ------------------------------------------------------------ file location
 #define NOMBRE_DATOS "Festin"   // the default data file, in the program's directory
@@ -74,6 +75,11 @@ extern int DiaFinal;   // last day of a week or next-days range
 extern signed char MesFinal;
 extern int AnioFinal;
 extern HWND hwndProxDlg;
+// While set, the report openers read their report (reports/festin.h) and hand
+// it here instead of showing its window: the terminal's and the notification's
+// runs. Prox is the count of a next-days report.
+struct tInformeLeido;
+extern void (*EntregarFestin)(const tInformeLeido* informe, int Prox);
 
 // ------------------------------------------------------------- main window
 #define BOTON_EDITAR 1   // values of BotonActual

@@ -21,13 +21,15 @@ int FestinAniosMes();
 int FestinAniosProx(int Prox);
 // The query of the report kind in FestinParam (Prox: days of a next-days one).
 int ConsultarFestin(int Prox);
+// The report of the kind in FestinParam from the reference date, read with no
+// window: the query fills a list box that only the window table holds, and its
+// title and lines are read back, so that they are what the report window
+// lists. Nothing reaches the screen. The result lasts until the next call.
+const tInformeLeido* LeerFestin(int Prox);
 
 MRESULT ProxFestinDlg(HWND hWnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
 // ------------------------------------------------ pieces shared by the queries
-#define LARGO_TITULO 80
-#define LARGO_LINEA 200   // a line with both names at 32 and any age or date
-
 // Sets the title, switches list updates off, empties the list and saves
 // FichaActual in FichaAnt; returns the list box.
 HWND EmpezarConsulta(const char* titulo);

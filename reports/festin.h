@@ -4,6 +4,17 @@
 
 #include "comun/globales.h"
 
+#define LARGO_TITULO 80
+#define LARGO_LINEA 200   // a line with both names at 32 and any age or date
+
+// A report read with no window shown: its title and lines, top to bottom as
+// its list shows them, in code page 850.
+struct tInformeLeido {
+    char Titulo[LARGO_TITULO];
+    int Lineas;
+    char Linea[MAXFICHAS][LARGO_LINEA];
+};
+
 // Openers: each returns once its window has been closed, or at once when the
 // report lists nobody and CerrarFestinDlg is set.
 void FestinDiaFunc();

@@ -37,6 +37,10 @@ static void AbrirFestin(int tipo, signed char Dia, signed char Mes, int Anio, in
     DiaFestinDlg = Dia;
     MesFestinDlg = Mes;
     AnioFestinDlg = Anio;
+    if (EntregarFestin != nullptr) {
+        EntregarFestin(LeerFestin(Prox), Prox);
+        return;
+    }
     if (CerrarFestinDlg != 0) {
         hwndFestinDlg = NULLHANDLE;
         if (ConsultarFestin(Prox) == 0)

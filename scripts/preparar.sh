@@ -31,6 +31,9 @@ paquetes=(
   # festin-contactos on CalDAV and CardDAV servers: HTTP, WebDAV replies, the keyring; the servers and keyring of its tests
   libcurl4-openssl-dev libxml2-dev libsecret-1-dev libsecret-tools gnome-keyring
   radicale xandikos openssl
+  # the reminder: the session bus's notifications (sd-bus, opened on first
+  # need), a notification server to read them back, the user units' verifier
+  libsystemd-dev dunst systemd
 )
 faltan=()
 for p in "${paquetes[@]}"; do

@@ -200,9 +200,14 @@ entrada=$raiz$casa_lukasz/.config/autostart/org.zevizovozi.Festin-recordatorio.d
 como lukasz 'festin --recordatorio=si' || falla "lukasz: --recordatorio=si failed"
 [ -f "$entrada" ] || falla "lukasz: no autostart entry"
 grep '^Exec=' "$entrada"
+unidades=$raiz$casa_lukasz/.config/systemd/user
+grep '^ExecStart=' "$unidades/org.zevizovozi.Festin-recordatorio.service" || falla "lukasz: no timer's service"
+[ -L "$unidades/timers.target.wants/org.zevizovozi.Festin-recordatorio.timer" ] || falla "lukasz: the timer is not enabled"
 como lukasz 'festin --recordatorio'
+como lukasz 'festin --texto /V:S /M' || falla "lukasz: --texto /M failed"
 como lukasz 'festin --recordatorio=no'
 [ ! -e "$entrada" ] || falla "lukasz: the entry stayed"
+[ ! -e "$unidades/org.zevizovozi.Festin-recordatorio.timer" ] || falla "lukasz: the timer stayed"
 como lukasz 'festin --version' | head -n 1
 
 paso "apt purge zevizovozi"

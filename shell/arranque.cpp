@@ -1,12 +1,14 @@
 // The whole run, in order: today's date, the program's own directory as the
 // home of the temporary copy, the window side, the default data file, the
 // switches, then the main window when they leave AndarIngreso set. A run
-// that cannot have its data directory ends with status 1.
+// that cannot have its data directory ends with status 1; one whose reports
+// go to the terminal or to a notification never enters the main window.
 #include "shell/arranque.h"
 
 #include "comun/avisos.h"
 #include "mainwin/principal.h"
 #include "platform/cp850.h"
+#include "shell/sin_ventana.h"
 #include "shell/ventana.h"
 #include "store/bloqueo.h"
 #include "store/ficha.h"
@@ -18,6 +20,10 @@ int FestinMain(int argc, char* argv[])
     ReiniciarGlobales();
     // The screen size is read when the first window is placed, not here: a
     // report that lists nobody then ends without ever starting the toolkit.
+    const char* modo = ModoSinVentana(argc, argv);
+    PmCajasEnTerminal(modo != nullptr);
+    if (modo != nullptr)
+        EmpezarSinVentana(modo);
     OsHoy(&Fecha);
     bool directorioValido = TomarDirectorioPrograma();
     InicializarVentana();
@@ -40,7 +46,9 @@ int FestinMain(int argc, char* argv[])
             AplicarArgumento(argv[i]);
 
     // The main window edits its file alone; a second one on the same file
-    // shows it read-only, or nothing.
+    // shows it read-only, or nothing. A run without windows never enters it.
+    if (modo != nullptr)
+        AndarIngreso = 0;
     if (AndarIngreso) {
         RevisarTmp();
         AndarIngreso = EditarArchivoDatos() ? 1 : 0;
@@ -54,5 +62,5 @@ int FestinMain(int argc, char* argv[])
     }
     SoltarBloqueos();
     FinalizarVentana();
-    return 0;
+    return modo != nullptr ? EstadoSinVentana() : 0;
 }

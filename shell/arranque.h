@@ -4,7 +4,8 @@
 
 #include "comun/globales.h"
 
-// The whole run: start-up, switches, main window, shutdown. Returns 0.
+// The whole run: start-up, switches, main window, shutdown. Returns 0, or
+// for --texto and --aviso the status of such a run.
 int FestinMain(int argc, char* argv[]);
 // One argument through the switch table.
 void AplicarArgumento(const char* Argumento);

@@ -1,5 +1,6 @@
 // --help and --version print on standard output; --recordatorio switches the
-// next-days report at login on (=si) or off (=no), or says whether it is on.
+// reminder of the next days (a notification every morning and at login) on
+// (=si) or off (=no), or says what of it is installed and running.
 // Mistakes go to standard error with status 2. The program's own switches
 // (/F:, /D, ...) are not arguments of this kind.
 #include "shell/opciones.h"
@@ -12,8 +13,10 @@
 #include <cstring>
 
 #define DIAS_RECORDATORIO "7"
+#define ARGUMENTOS_RECORDATORIO "--aviso /P:" DIAS_RECORDATORIO
 
 static const char Ayuda[] = "Uso: festin [/F:NombArch.Ext] [/V:x] [/P:xx] [/D] [/S] [/M] [/?]\n"
+                            "     festin --texto | --aviso [/F:NombArch.Ext] [/V:x] [/P:xx] [/D] [/S] [/M]\n"
                             "     festin --recordatorio[=si|=no]\n"
                             "     festin --help | --version\n"
                             "\n"
@@ -33,16 +36,25 @@ static const char Ayuda[] = "Uso: festin [/F:NombArch.Ext] [/V:x] [/P:xx] [/D] [
                             "Tras /D, /S, /M, /P o /? el programa termina, salvo que un /F: posterior\n"
                             "pida la ventana principal.\n"
                             "\n"
-                            "  --recordatorio=si  al iniciar la sesión, muestra los cumpleaños de los\n"
-                            "                     próximos " DIAS_RECORDATORIO " días (solo si hay alguno)\n"
+                            "  --texto            escribe los informes pedidos en la salida estándar (UTF-8):\n"
+                            "                     el título y las líneas de cada uno, sin ventanas ni pantalla;\n"
+                            "                     uno que no lista a nadie no escribe nada (con /V:S, su título)\n"
+                            "  --aviso            cada informe que lista a alguien es una notificación del\n"
+                            "                     escritorio, cuya acción «Ver» abre su ventana; las mismas\n"
+                            "                     líneas se avisan una sola vez al día. Sin servicio de\n"
+                            "                     notificaciones se abre la ventana del informe\n"
+                            "  --recordatorio=si  cada mañana (un temporizador de systemd del usuario) y al\n"
+                            "                     iniciar la sesión: festin --aviso /P:" DIAS_RECORDATORIO "\n"
                             "  --recordatorio=no  quita ese recordatorio\n"
-                            "  --recordatorio     dice si está activado\n"
+                            "  --recordatorio     dice qué está instalado y activo\n"
                             "  --help             muestra esta ayuda\n"
                             "  --version          muestra la versión\n"
                             "\n"
                             "Festin.AGD y su copia temporal Festin.TMP están en el directorio del programa\n"
                             "si se puede escribir en él; si no (una instalación en /usr), en\n"
                             "$XDG_DATA_HOME/zevizovozi, por omisión ~/.local/share/zevizovozi.\n"
+                            "Estado de salida de --texto y --aviso: 0, o 1 si no se pudo leer el archivo de\n"
+                            "datos o un interruptor dio un error.\n"
                             "Más detalles: man festin\n";
 
 static bool Empieza(const char* s, const char* prefijo)
@@ -50,53 +62,101 @@ static bool Empieza(const char* s, const char* prefijo)
     return std::strncmp(s, prefijo, std::strlen(prefijo)) == 0;
 }
 
-static void DecirRuta(FILE* f)
+static void DecirRutas(FILE* f)
 {
     char ruta[4096];
     if (OsRutaAutoarranque(ruta, sizeof ruta))
         std::fprintf(f, "  (%s)\n", ruta);
+    if (OsRutaTemporizador(ruta, sizeof ruta))
+        std::fprintf(f, "  (%s)\n", ruta);
+}
+
+static void DecirSinSystemd()
+{
+    std::printf("No hay un systemd de usuario en marcha: hasta que lo haya, el recordatorio llega solo al\n"
+                "iniciar la sesión.\n");
+}
+
+static int FalloRecordatorio(const char* que)
+{
+    std::fprintf(stderr, "festin: no se pudo %s el recordatorio: %s\n", que, std::strerror(errno));
+    DecirRutas(stderr);
+    return 1;
+}
+
+static int ConsultarRecordatorio()
+{
+    bool alEntrar = OsAutoarranqueActivo(), diario = OsTemporizadorInstalado();
+    if (!alEntrar && !diario) {
+        std::printf("El recordatorio está desactivado. Para activarlo: festin --recordatorio=si\n");
+        return 0;
+    }
+    std::printf("El recordatorio está activado: los cumpleaños de los próximos " DIAS_RECORDATORIO
+                " días, si hay alguno,\nen una notificación.\n");
+    std::printf("  Al iniciar la sesión: %s\n", alEntrar ? "sí" : "no");
+    if (!diario)
+        std::printf("  Cada mañana: no\n");
+    else if (!OsSystemdDeUsuario())
+        std::printf("  Cada mañana: instalado, pero no hay un systemd de usuario en marcha\n");
+    else
+        std::printf("  Cada mañana: %s\n", OsSystemctl("is-active", true) == 0
+                                               ? "sí, el temporizador está en marcha"
+                                               : "instalado, el temporizador no está en marcha");
+    DecirRutas(stdout);
+    return 0;
+}
+
+static int ActivarRecordatorio()
+{
+    if (!OsEscribirAutoarranque("Recordatorio de cumpleaños",
+                                "Avisa de los cumpleaños de los próximos " DIAS_RECORDATORIO " días, si hay alguno",
+                                ARGUMENTOS_RECORDATORIO)
+        || !OsEscribirTemporizador("Recordatorio de cumpleaños de los próximos " DIAS_RECORDATORIO " días",
+                                   ARGUMENTOS_RECORDATORIO))
+        return FalloRecordatorio("activar");
+    bool systemd = OsSystemdDeUsuario();
+    if (systemd && (OsSystemctl("daemon-reload", false) != 0 || OsSystemctl("start", true) != 0)) {
+        std::fprintf(stderr, "festin: systemd no pudo poner en marcha el temporizador del recordatorio\n");
+        DecirRutas(stderr);
+        return 1;
+    }
+    std::printf("Recordatorio activado: cada mañana y al iniciar la sesión, una notificación con los\n"
+                "cumpleaños de los próximos " DIAS_RECORDATORIO " días, si hay alguno.\n");
+    if (!systemd)
+        DecirSinSystemd();
+    DecirRutas(stdout);
+    return 0;
+}
+
+static int DesactivarRecordatorio()
+{
+    bool systemd = OsSystemdDeUsuario();
+    if (systemd)
+        OsSystemctl("stop", true);
+    if (!OsBorrarTemporizador() || !OsBorrarAutoarranque())
+        return FalloRecordatorio("quitar");
+    if (systemd)
+        OsSystemctl("daemon-reload", false);
+    std::printf("Recordatorio desactivado.\n");
+    return 0;
 }
 
 static int Recordatorio(const char* valor)
 {
-    if (valor == nullptr) {
-        bool activo = OsAutoarranqueActivo();
-        std::printf(activo ? "El recordatorio está activado: al iniciar la sesión se muestran los cumpleaños\n"
-                             "de los próximos " DIAS_RECORDATORIO " días, si hay alguno.\n"
-                           : "El recordatorio está desactivado. Para activarlo: festin --recordatorio=si\n");
-        if (activo)
-            DecirRuta(stdout);
-        return 0;
-    }
-    if (std::strcmp(valor, "si") == 0 || std::strcmp(valor, "sí") == 0) {
-        if (!OsEscribirAutoarranque("Recordatorio de cumpleaños",
-                                    "Muestra los cumpleaños de los próximos " DIAS_RECORDATORIO " días, si hay alguno",
-                                    "/P:" DIAS_RECORDATORIO)) {
-            std::fprintf(stderr, "festin: no se pudo activar el recordatorio: %s\n", std::strerror(errno));
-            DecirRuta(stderr);
-            return 1;
-        }
-        std::printf("Recordatorio activado: al iniciar la sesión se mostrarán los cumpleaños de los\n"
-                    "próximos " DIAS_RECORDATORIO " días, si hay alguno.\n");
-        DecirRuta(stdout);
-        return 0;
-    }
-    if (std::strcmp(valor, "no") == 0) {
-        if (!OsBorrarAutoarranque()) {
-            std::fprintf(stderr, "festin: no se pudo quitar el recordatorio: %s\n", std::strerror(errno));
-            DecirRuta(stderr);
-            return 1;
-        }
-        std::printf("Recordatorio desactivado.\n");
-        return 0;
-    }
+    if (valor == nullptr)
+        return ConsultarRecordatorio();
+    if (std::strcmp(valor, "si") == 0 || std::strcmp(valor, "sí") == 0)
+        return ActivarRecordatorio();
+    if (std::strcmp(valor, "no") == 0)
+        return DesactivarRecordatorio();
     std::fprintf(stderr, "festin: --recordatorio admite «=si» o «=no», no «=%s»\n", valor);
     return 2;
 }
 
 bool AtenderOpciones(int argc, char* argv[], int* estado)
 {
-    bool hay = false, ayuda = false, version = false, otros = false;
+    bool hay = false, ayuda = false, version = false, otros = false, conRecordatorio = false;
+    int modos = 0;                        // --texto and --aviso, which the run itself follows
     const char* recordatorio = nullptr;   // the value after "=", if any
     for (int i = 1; i < argc; i++) {
         const char* a = argv[i];
@@ -109,7 +169,10 @@ bool AtenderOpciones(int argc, char* argv[], int* estado)
             ayuda = true;
         } else if (std::strcmp(a, "--version") == 0) {
             version = true;
+        } else if (std::strcmp(a, "--texto") == 0 || std::strcmp(a, "--aviso") == 0) {
+            modos++;
         } else if (std::strcmp(a, "--recordatorio") == 0 || Empieza(a, "--recordatorio=")) {
+            conRecordatorio = true;
             recordatorio = a[14] == '=' ? a + 15 : nullptr;
         } else {
             std::fprintf(stderr, "festin: opción desconocida: %s\nPruebe «festin --help».\n", a);
@@ -126,11 +189,16 @@ bool AtenderOpciones(int argc, char* argv[], int* estado)
         std::fputs("festin (Zevizovozi) " ZEVIZOVOZI_VERSION "\n", stdout);
         std::fputs(LineasLicencia, stdout);
         *estado = 0;
-    } else if (otros) {
+    } else if (conRecordatorio && (otros || modos > 0)) {
         std::fprintf(stderr, "festin: --recordatorio no se combina con otros argumentos\n");
         *estado = 2;
-    } else {
+    } else if (conRecordatorio) {
         *estado = Recordatorio(recordatorio);
+    } else if (modos > 1) {
+        std::fprintf(stderr, "festin: --texto y --aviso no se combinan entre sí ni se repiten\n");
+        *estado = 2;
+    } else {
+        return false;   // one of --texto and --aviso: the run goes on with the switches
     }
     return true;
 }

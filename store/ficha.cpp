@@ -30,6 +30,7 @@ bool LeerArchivoDatos(bool* demasiadas)
     if (EntrarDirectorioDatos() && NombreArchivoDatos(Archivo, sizeof Archivo))
         Arch = OsAbrirLectura(Archivo);
     *demasiadas = false;
+    DatosLeidos = Arch != nullptr;
     if (Arch == nullptr) {
         Regs = -1;
         FichaActual = -1;

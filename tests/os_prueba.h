@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         EnDirectorioVacio::SetUp();
-        for (const char* v : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
+        for (const char* v : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"}) {
             const char* actual = std::getenv(v);
             guardadas.push_back({v, actual != nullptr, actual != nullptr ? actual : ""});
             unsetenv(v);

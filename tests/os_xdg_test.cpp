@@ -79,4 +79,35 @@ TEST_F(DirectorioDatos, UnDirectorioSinFormaEnCEsLaRaizDeOtraUnidad)
     EXPECT_EQ(FormaUnidad(raiz / std::string(200, 'd') / "zevizovozi") + "\\", Elegir("/usr/lib/zevizovozi", 256));
 }
 
+// The user's state: under $XDG_STATE_HOME or ~/.local/state, made 0700,
+// written whole and read back within its bound; a name that is not one plain
+// component is refused.
+TEST_F(EntornoXdg, ElEstadoSeEscribeYSeLeeAcotado)
+{
+    char buf[16];
+    EXPECT_FALSE(OsLeerEstado("avisos", buf, sizeof buf));
+    EXPECT_STREQ("", buf);
+    ASSERT_TRUE(OsEscribirEstado("avisos", "2024-06-15 ab\n"));
+    const fs::path porOmision = raiz / "casa" / ".local" / "state" / "zevizovozi";
+    EXPECT_EQ("2024-06-15 ab\n", Leer(porOmision / "avisos"));
+    EXPECT_EQ(0700u, Modo(porOmision));
+    ASSERT_TRUE(OsLeerEstado("avisos", buf, sizeof buf));
+    EXPECT_STREQ("2024-06-15 ab\n", buf);
+    char corto[5];
+    ASSERT_TRUE(OsLeerEstado("avisos", corto, sizeof corto));
+    EXPECT_STREQ("2024", corto);
+
+    setenv("XDG_STATE_HOME", (raiz / "estado").c_str(), 1);
+    ASSERT_TRUE(OsEscribirEstado("avisos", "otro"));
+    EXPECT_EQ("otro", Leer(raiz / "estado" / "zevizovozi" / "avisos"));
+    fs::create_directory(raiz / "estado" / "zevizovozi" / "dir");
+    EXPECT_FALSE(OsLeerEstado("dir", buf, sizeof buf));   // not a regular file
+
+    for (const char* malo : {"", "../fuera", "a/b", ".oculto"}) {
+        EXPECT_FALSE(OsEscribirEstado(malo, "x")) << malo;
+        EXPECT_FALSE(OsLeerEstado(malo, buf, sizeof buf)) << malo;
+    }
+    EXPECT_FALSE(fs::exists(raiz / "estado" / "fuera"));
+}
+
 }   // namespace

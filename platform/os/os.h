@@ -135,3 +135,45 @@ tNetrc OsNetrc(char* buf, std::size_t tam);
 
 // Whether standard input is a terminal, where a person may answer a question.
 bool OsEntradaEsTerminal();
+
+// The daily reminder: a systemd user service,
+// $XDG_CONFIG_HOME/systemd/user/<application id>-recordatorio.service (by
+// default under ~/.config), that runs this program with argumentos (written
+// as they are, so they hold nothing a unit reserves), and its timer, which
+// starts it every morning and at the first chance after a morning missed.
+// Writing them also enables the timer, as systemctl enable does (a link in
+// timers.target.wants), which a user manager takes at its next start or
+// reload. Failures leave errno set.
+bool OsEscribirTemporizador(const char* descripcion, const char* argumentos);
+bool OsBorrarTemporizador();      // the units and the link; true also when there were none
+bool OsTemporizadorInstalado();   // the service there and the timer enabled
+// Where the timer is (UTF-8 host path); false when there is no home to put it in.
+bool OsRutaTemporizador(char* buf, std::size_t tam);
+// A user manager (systemd --user) runs for this session.
+bool OsSystemdDeUsuario();
+// systemctl --user orden [the timer]: its exit status, -1 when it could not
+// be run. Nothing it prints is shown.
+int OsSystemctl(const char* orden, bool conTemporizador);
+
+// Small files of the user's state, $XDG_STATE_HOME/zevizovozi/<nombre> (by
+// default ~/.local/state/zevizovozi). Read whole, at most tam - 1 bytes and a
+// NUL after them (false, with buf empty, when there is none or it cannot be
+// read); written anew beside and renamed over, the directories made as
+// needed (false, with errno set, when it was not done).
+bool OsLeerEstado(const char* nombre, char* buf, std::size_t tam);
+bool OsEscribirEstado(const char* nombre, const char* texto);
+
+// A desktop notification from this program (its name, icon and desktop id)
+// through the notification service of the session bus, with one action whose
+// label is accion. Texts are UTF-8 and plain: the body is escaped for a
+// service that reads markup. Where the service offers actions, the call waits
+// at most espera seconds for the user to choose the action (or click the
+// notification) or for the notification to close, and withdraws it if the
+// wait runs out. The bus is reached through libsystemd, loaded on this first
+// need.
+enum OsRespuestaAviso {
+    OS_AVISO_SIN_SERVICIO,   // no session bus or no notification service
+    OS_AVISO_CERRADO,        // shown; closed, expired or not waited for
+    OS_AVISO_ELEGIDO,        // shown, and the user chose the action
+};
+OsRespuestaAviso OsNotificar(const char* resumen, const char* cuerpo, const char* accion, int espera);

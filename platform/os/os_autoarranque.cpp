@@ -6,14 +6,13 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 #ifndef ZEVIZOVOZI_ID
 #error "ZEVIZOVOZI_ID, the application id, comes from the build"
 #endif
 
-static bool EsUtf8SinControles(const std::string& s)
+// Contract: see os_interno.h.
+bool OsEsUtf8SinControles(const std::string& s)
 {
     std::size_t i = 0;
     while (i < s.size()) {
@@ -27,7 +26,7 @@ static bool EsUtf8SinControles(const std::string& s)
 // Contract: see os_interno.h.
 bool OsValorEntrada(const std::string& texto, std::string* valor)
 {
-    if (!EsUtf8SinControles(texto))
+    if (!OsEsUtf8SinControles(texto))
         return false;
     valor->clear();
     for (char c : texto)
@@ -40,7 +39,7 @@ bool OsValorEntrada(const std::string& texto, std::string* valor)
 // \ take a backslash; "%" is doubled; then the escapes of any string value.
 bool OsArgumentoExec(const std::string& ruta, std::string* exec)
 {
-    if (!EsUtf8SinControles(ruta))
+    if (!OsEsUtf8SinControles(ruta))
         return false;
     static const char Reservados[] = " \t\n\"'\\><~|&;$*?#()`";
     bool citar = ruta.find_first_of(Reservados) != std::string::npos;
@@ -92,30 +91,7 @@ static std::string RutaAutoarranque()
 // Contract: see os.h.
 bool OsRutaAutoarranque(char* buf, std::size_t tam)
 {
-    std::string ruta = RutaAutoarranque();
-    if (tam > 0)
-        buf[0] = '\0';
-    if (ruta.empty() || ruta.size() >= tam)
-        return false;
-    std::memcpy(buf, ruta.c_str(), ruta.size() + 1);
-    return true;
-}
-
-static bool EscribirTodo(int fd, const std::string& texto)
-{
-    std::size_t hecho = 0;
-    while (hecho < texto.size()) {
-        ssize_t n = OsLlamadas.escribir(fd, texto.data() + hecho, texto.size() - hecho);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;
-            return false;
-        }
-        hecho += static_cast<std::size_t>(n);
-    }
-    return true;
+    return OsCopiarRuta(RutaAutoarranque(), buf, tam);
 }
 
 // Contract: see os.h.
@@ -129,22 +105,7 @@ bool OsEscribirAutoarranque(const char* nombre, const char* comentario, const ch
     if (!OsProgramaHost(&programa) || !OsEntradaAutoarranque(programa, nombre, comentario, argumentos, &entrada)
         || !OsCrearDirectorios(DirectorioAutoarranque()))
         return false;
-    std::string nueva = ruta + ".nuevo";
-    int fd = OsLlamadas.abrir(nueva.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    int error = 0;
-    if (!EscribirTodo(fd, entrada) || OsLlamadas.sincronizar(fd) != 0)
-        error = errno;
-    if (OsLlamadas.cerrar(fd) != 0 && error == 0)
-        error = errno;
-    if (error == 0 && OsLlamadas.renombrar(nueva.c_str(), ruta.c_str()) != 0)
-        error = errno;
-    if (error == 0)
-        return true;
-    OsLlamadas.borrar(nueva.c_str());
-    errno = error;
-    return false;
+    return OsEscribirEntero(ruta, entrada);
 }
 
 // Contract: see os.h.
@@ -164,15 +125,9 @@ static std::string SinBlancos(const std::string& s)
 // without deleting it writes Hidden=true into it.
 bool OsAutoarranqueActivo()
 {
-    std::string ruta = RutaAutoarranque();
-    int fd = ruta.empty() ? -1 : OsLlamadas.abrir(ruta.c_str(), O_RDONLY | O_CLOEXEC, 0);
-    if (fd < 0)
-        return false;
     std::string texto;
-    char buf[4096];
-    for (ssize_t n; texto.size() < 65536 && (n = OsLlamadas.leer(fd, buf, sizeof buf)) > 0;)
-        texto.append(buf, static_cast<std::size_t>(n));
-    OsLlamadas.cerrar(fd);
+    if (!OsLeerEntero(RutaAutoarranque(), &texto, 65536))
+        return false;
     for (std::size_t desde = 0; desde < texto.size();) {
         std::size_t fin = texto.find('\n', desde);
         std::string linea = texto.substr(desde, fin == std::string::npos ? std::string::npos : fin - desde);

@@ -88,12 +88,31 @@ int OsAbrirRegular(const std::string& host, int banderas);
 // (a host path): that directory, or the XDG one.
 bool OsElegirDirectorioDatos(const std::string& dirPrograma, char* buf, std::size_t tam);
 
+// Valid UTF-8 without control characters: what a line of a desktop entry or
+// of a unit file can hold.
+bool OsEsUtf8SinControles(const std::string& s);
 // An absolute host path as one argument of a desktop entry's Exec key, quoted
 // where it must be and with the escapes of a string value; false when it
 // cannot be written there (not UTF-8, or a control character).
 bool OsArgumentoExec(const std::string& ruta, std::string* exec);
 // A text as a desktop entry's string value; false as above.
 bool OsValorEntrada(const std::string& texto, std::string* valor);
+// A host path into buf with its NUL; false, with buf empty, when it is empty
+// or does not fit tam bytes.
+bool OsCopiarRuta(const std::string& ruta, char* buf, std::size_t tam);
+// A small host file written whole: beside its final name, flushed, renamed
+// into place (mode 0644). False, with errno set and the old file as it was,
+// when it was not done.
+bool OsEscribirEntero(const std::string& ruta, const std::string& texto);
+// A regular host file read whole, at most tope bytes of it; false when it
+// is not there, cannot be read or is not a regular file (nothing waits).
+bool OsLeerEntero(const std::string& ruta, std::string* texto, std::size_t tope);
+
 // The contents of the autostart entry that runs programa with argumentos.
 bool OsEntradaAutoarranque(const std::string& programa, const char* nombre, const char* comentario,
                            const char* argumentos, std::string* entrada);
+// The contents of the reminder's systemd user service, which runs programa
+// with argumentos (written as they are), and of its timer; false when
+// programa cannot be written in a unit (not UTF-8, a control character).
+bool OsUnidadesTemporizador(const std::string& programa, const char* descripcion, const char* argumentos,
+                            std::string* servicio, std::string* temporizador);

@@ -1,10 +1,11 @@
 // Where the program keeps its data: beside itself in a per-user or portable
 // install, under the user's XDG data directory when it lives where the user
 // may not write (an install under /usr). Also the XDG base directories that
-// the login reminder uses.
+// the reminder uses, and the small files of the user's state.
 #include "platform/os/os_interno.h"
 
 #include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 // Contract: see os_interno.h.
@@ -96,4 +97,41 @@ bool OsDirectorioDatos(char* buf, std::size_t tam)
     }
     std::size_t barra = programa.rfind('/');
     return OsElegirDirectorioDatos(barra == 0 ? "/" : programa.substr(0, barra), buf, tam);
+}
+
+static std::string DirectorioEstado()
+{
+    std::string base = OsBaseXdg("XDG_STATE_HOME", ".local/state");
+    return base.empty() ? "" : base + "/zevizovozi";
+}
+
+// A name of the state directory: one plain component.
+static bool NombreDeEstado(const char* nombre)
+{
+    return nombre[0] != '\0' && nombre[0] != '.' && std::strchr(nombre, '/') == nullptr;
+}
+
+// Contract: see os.h.
+bool OsLeerEstado(const char* nombre, char* buf, std::size_t tam)
+{
+    if (tam == 0)
+        return false;
+    buf[0] = '\0';
+    std::string dir = DirectorioEstado(), texto;
+    if (dir.empty() || !NombreDeEstado(nombre) || !OsLeerEntero(dir + "/" + nombre, &texto, tam - 1))
+        return false;
+    std::memcpy(buf, texto.data(), texto.size());
+    buf[texto.size()] = '\0';
+    return true;
+}
+
+// Contract: see os.h.
+bool OsEscribirEstado(const char* nombre, const char* texto)
+{
+    std::string dir = DirectorioEstado();
+    if (dir.empty() || !NombreDeEstado(nombre)) {
+        errno = EINVAL;
+        return false;
+    }
+    return OsCrearDirectorios(dir) && OsEscribirEntero(dir + "/" + nombre, texto);
 }

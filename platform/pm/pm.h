@@ -482,6 +482,11 @@ BOOL WinEndPaint(HPS hps);
 
 // Message boxes: modal; return the MBID_* of the button pressed.
 ULONG WinMessageBox(HWND padre, HWND dueno, PCSZ texto, PCSZ titulo, ULONG id, ULONG estilo);
+// For a run that shows no window (si): from now on every message box is
+// "festin: " and its text on standard error, answered as Esc would answer
+// it, and PmErroresEnTerminal counts those with the error icon since.
+void PmCajasEnTerminal(bool si);
+int PmErroresEnTerminal();
 
 // Window list: only the visibility of an entry is honoured.
 HSWITCH WinQuerySwitchHandle(HWND hwnd, PID pid);

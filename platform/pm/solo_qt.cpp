@@ -1,9 +1,54 @@
 // What only the toolkit can do: message boxes and the file dialog start it;
-// painting happens inside its paint events, so it is there already.
+// painting happens inside its paint events, so it is there already. A run in a
+// terminal has its message boxes told on standard error instead.
+#include "platform/cp850.h"
 #include "platform/pm/controlador.h"
+
+#include <cstdio>
+
+namespace {
+
+struct CajasEnTerminal {
+    bool activas = false;
+    int errores = 0;
+};
+
+CajasEnTerminal& Terminal()
+{
+    static CajasEnTerminal t;
+    return t;
+}
+
+// The text on standard error, answered as Esc answers the box: OK where OK
+// is the only button, else Cancel, or No where there is no Cancel.
+ULONG ContarEnTerminal(PCSZ texto, ULONG estilo)
+{
+    std::string utf8 = "festin: ";
+    for (const char* p = texto != nullptr ? texto : ""; *p != '\0'; p++)
+        AgregarUtf8(&utf8, Cp850AUnicode(static_cast<unsigned char>(*p)));
+    std::fprintf(stderr, "%s\n", utf8.c_str());
+    if ((estilo & 0x0F0) == MB_ERROR)
+        Terminal().errores++;
+    ULONG botones = estilo & 0x0F;
+    return botones == MB_OK ? MBID_OK : botones == MB_YESNO ? MBID_NO : MBID_CANCEL;
+}
+
+}   // namespace
+
+void PmCajasEnTerminal(bool si)
+{
+    Terminal() = {si, 0};
+}
+
+int PmErroresEnTerminal()
+{
+    return Terminal().errores;
+}
 
 ULONG WinMessageBox(HWND, HWND dueno, PCSZ texto, PCSZ titulo, ULONG, ULONG estilo)
 {
+    if (Terminal().activas)
+        return ContarEnTerminal(texto, estilo);
     return PmArrancarQt()->cajaMensaje(dueno, texto, titulo, estilo);
 }
 

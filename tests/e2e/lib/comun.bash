@@ -376,6 +376,18 @@ with open(sys.argv[1], "wb") as f:
 PY
 }
 
+# esperar_notificacion <what>: waits up to 10 s for the notification server
+# (dunst, which the session bus starts when a notification comes) to show
+# exactly one notification.
+esperar_notificacion() {
+  local _
+  for _ in $(seq 100); do
+    [ "$(dunstctl count displayed 2>/dev/null)" = 1 ] && return 0
+    sleep 0.1
+  done
+  falla "$1: no notification shown"
+}
+
 # esperar_largo <file> <bytes>: waits up to 5 s for the file to have that length.
 esperar_largo() {
   local _
