@@ -168,8 +168,8 @@ bool OsEscribirEstado(const char* nombre, const char* texto);
 // label is accion. Texts are UTF-8 and plain: the body is escaped for a
 // service that reads markup. Where the service offers actions, the call waits
 // at most espera seconds for the user to choose the action (or click the
-// notification) or for the notification to close, and withdraws it if the
-// wait runs out. The bus is reached through libsystemd, loaded on this first
+// notification) or for the notification to close, and withdraws it once
+// chosen or when the wait runs out. The bus is reached through libsystemd, loaded on this first
 // need.
 enum OsRespuestaAviso {
     OS_AVISO_SIN_SERVICIO,   // no session bus or no notification service

@@ -119,7 +119,8 @@ long long AhoraMs()
 }
 
 // Runs the bus until the notification is answered or closed, the bus goes
-// away or the time is up; withdraws it then.
+// away or the time is up; withdraws it when it was answered (its window is
+// coming) or the time ran out.
 void Esperar(const SdBus* sd, sd_bus* bus, Espera* e, int espera)
 {
     long long fin = AhoraMs() + static_cast<long long>(espera) * 1000;
@@ -135,7 +136,7 @@ void Esperar(const SdBus* sd, sd_bus* bus, Espera* e, int espera)
         if (sd->sd_bus_wait(bus, static_cast<uint64_t>(resto) * 1000) < 0 && errno != EINTR)
             return;
     }
-    if (!e->terminada) {
+    if (!e->terminada || e->respuesta == OS_AVISO_ELEGIDO) {
         sd_bus_error error = SD_BUS_ERROR_NULL;
         sd->sd_bus_call_method(bus, Servicio, Objeto, Servicio, "CloseNotification", &error, nullptr, "u", e->id);
         sd->sd_bus_error_free(&error);

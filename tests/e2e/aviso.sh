@@ -5,7 +5,8 @@
 # from the program's name, icon and desktop id, with the action "Ver"
 # (seen on the bus by dbus-monitor, read back with dunstctl history); a
 # second run the same day with the same lines sends nothing, nor does a
-# report that lists nobody; "Ver" opens the report's window; without a
+# report that lists nobody; "Ver" opens the report's window and withdraws
+# the notification; without a
 # session bus the window opens at once, also once a day.
 source "$(dirname "$0")/lib/comun.bash"
 preparar "${1:-}"
@@ -62,6 +63,7 @@ dunstctl action 0
 informe=$(esperar_ventana '^Zevizovozi entre los días 16/06/2024 y 23/06/2024$') || falla "Ver opened no report"
 comprobar_lista "the report of Ver" "Zevizovozi entre los días 16/06/2024 y 23/06/2024" \
   "Paz Centro festin 44 años dentro de 2 días"
+[ "$(dunstctl count displayed)" = 0 ] || falla "the notification answered with Ver is still shown"
 tecla "$informe" Return
 esperar_fin_bien "the report of Ver, closed"
 
