@@ -20,6 +20,7 @@ namespace {
 
 #define SD_FUNCIONES(X)                                                                                                \
     X(sd_bus_open_user)                                                                                                \
+    X(sd_bus_set_method_call_timeout)                                                                                  \
     X(sd_bus_call_method)                                                                                              \
     X(sd_bus_message_read)                                                                                             \
     X(sd_bus_message_enter_container)                                                                                  \
@@ -55,6 +56,7 @@ const SdBus* Sd()
 }
 
 const char Servicio[] = "org.freedesktop.Notifications";
+const uint64_t TOPE_LLAMADA_US = 10 * 1000000;
 const char Objeto[] = "/org/freedesktop/Notifications";
 
 // The service's capabilities: "actions", "body-markup"...
@@ -152,6 +154,9 @@ OsRespuestaAviso OsNotificar(const char* resumen, const char* cuerpo, const char
     sd_bus* bus = nullptr;
     if (sd == nullptr || sd->sd_bus_open_user(&bus) < 0)
         return OS_AVISO_SIN_SERVICIO;
+    // A service that does not answer is no service; one being started by the
+    // bus has this long to come up.
+    sd->sd_bus_set_method_call_timeout(bus, TOPE_LLAMADA_US);
     Espera e{sd, 0, OS_AVISO_CERRADO, false};
     bool acciones = false, marcas = false;
     OsRespuestaAviso respuesta = OS_AVISO_SIN_SERVICIO;

@@ -6,8 +6,8 @@
 # (seen on the bus by dbus-monitor, read back with dunstctl history); a
 # second run the same day with the same lines sends nothing, nor does a
 # report that lists nobody; "Ver" opens the report's window and withdraws
-# the notification; without a
-# session bus the window opens at once, also once a day.
+# the notification; without a session bus, or on one without a notification
+# service, the window opens at once, also once a day.
 source "$(dirname "$0")/lib/comun.bash"
 preparar "${1:-}"
 
@@ -78,4 +78,29 @@ esperar_fin_bien "a second run without a bus" 5
 [ "$(notificaciones)" = 2 ] || falla "the runs without a bus reached the bus"
 [ "$(wc -l <"$XDG_STATE_HOME/zevizovozi/avisos")" = 1 ] ||
   falla "the state keeps other days: $(cat "$XDG_STATE_HOME/zevizovozi/avisos")"
+
+# A session bus with no notification service (a bus of its own that starts
+# no services): the window too.
+cat >"$DIR/bus.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$DIR/bus-sin-servicios</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+dbus-daemon --config-file="$DIR/bus.conf" --nofork --print-pid >"$DIR/bus.pid" 2>/dev/null &
+for _ in $(seq 50); do [ -S "$DIR/bus-sin-servicios" ] && break; sleep 0.1; done
+DBUS_SESSION_BUS_ADDRESS="unix:path=$DIR/bus-sin-servicios" arrancar "2024-06-18 08:00:00" --aviso /P:7
+informe=$(esperar_ventana '^Zevizovozi entre los días 18/06/2024 y 25/06/2024$') ||
+  falla "with no notification service no window opened"
+tecla "$informe" Return
+esperar_fin_bien "the window with no notification service, closed"
+kill "$(cat "$DIR/bus.pid")" 2>/dev/null
 echo "aviso: OK"
