@@ -1,16 +1,19 @@
 // Whole runs of the program beside the floor programs, interleaved, on the
 // X server of $DISPLAY (under xvfb-run, for instance): "Festin /D" on a day
-// with nobody to show, beside a C program that reads the data file and ends
-// and one that constructs the QApplication and ends; the main window and the
+// with nobody to show, beside a C and a C++ program that read the data file
+// and end and one that constructs the QApplication and ends; the main window and the
 // report "/V:S /P:180" until they are first visible, beside a bare
 // QMainWindow with a menu bar and labels and a bare QDialog with a
 // QListWidget of the same lines. A window counts as visible when the X server
 // reports it mapped (a MapNotify on the root window, of a window whose
 // _NET_WM_PID is the process); the process is then ended. The data file holds
-// 452 records, none born on today's day and month. Prints the medians of
-// time and peak memory, and their ratios.
+// 452 records, none born on today's day and month. Every run is the child of
+// a small launcher (lanzador), which gives its start time and its own peak
+// memory. Prints the medians of time and peak memory, their ratios, and what
+// the runs left in their cache directory (nothing is to be kept there).
 //   arranque <path to Festin> [runs, 25 unless told]
-// The floor programs (suelo_*) are looked for beside arranque itself.
+// The floor programs (suelo_*) and the launcher are looked for beside
+// arranque itself.
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -20,6 +23,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <poll.h>
@@ -81,8 +86,8 @@ pid_t PidDe(xcb_window_t w)
 }
 
 // Waits, on the X connection, for a top-level window of pid to be mapped;
-// false when the process ends first or 20 s pass.
-bool EsperarMapa(pid_t pid, Reloj::time_point* cuando)
+// false when the launcher ends first or 20 s pass.
+bool EsperarMapa(pid_t pid, pid_t lanzador, Reloj::time_point* cuando)
 {
     Reloj::time_point limite = Reloj::now() + std::chrono::seconds(20);
     pollfd p{xcb_get_file_descriptor(X), POLLIN, 0};
@@ -100,16 +105,16 @@ bool EsperarMapa(pid_t pid, Reloj::time_point* cuando)
                 return true;
             }
         }
-        if (waitpid(pid, nullptr, WNOHANG) == pid)
+        if (waitpid(lanzador, nullptr, WNOHANG) == lanzador)
             return false;
         poll(&p, 1, 100);   // wakes on the next event; the time-out only watches the process
     }
     return false;
 }
 
-Medida Correr(const Caso& c, const std::vector<std::string>& entorno)
+Medida Correr(const Caso& c, const std::string& lanzador, const std::vector<std::string>& entorno)
 {
-    std::vector<char*> args, env;
+    std::vector<char*> args{const_cast<char*>(lanzador.c_str())}, env;
     for (const std::string& a : c.orden)
         args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
@@ -119,23 +124,41 @@ Medida Correr(const Caso& c, const std::vector<std::string>& entorno)
     while (xcb_generic_event_t* e = xcb_poll_for_event(X))   // what earlier runs left
         std::free(e);
     Medida m;
-    Reloj::time_point inicio = Reloj::now(), fin;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), env.data()) != 0)
+    int tubo[2];
+    if (pipe2(tubo, O_CLOEXEC) != 0)
         return m;
-    int estado = 0;
-    rusage uso{};
-    if (c.hastaMapear) {
-        m.bien = EsperarMapa(pid, &fin);
-        kill(pid, SIGTERM);
-        wait4(pid, &estado, 0, &uso);
-    } else {
-        wait4(pid, &estado, 0, &uso);
-        fin = Reloj::now();
-        m.bien = WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+    posix_spawn_file_actions_t acciones;
+    posix_spawn_file_actions_init(&acciones);
+    posix_spawn_file_actions_adddup2(&acciones, tubo[1], 3);   // the launcher's reports
+    pid_t pid = 0;
+    bool lanzado = posix_spawn(&pid, args[0], &acciones, nullptr, args.data(), env.data()) == 0;
+    posix_spawn_file_actions_destroy(&acciones);
+    close(tubo[1]);
+    FILE* informe = fdopen(tubo[0], "r");
+    int hijo = 0, estado = 0;
+    long long inicio = 0, fin = 0;
+    long kb = 0;
+    if (lanzado && std::fscanf(informe, "pid %d %lld", &hijo, &inicio) == 2) {
+        Reloj::time_point mapa{};
+        if (c.hastaMapear) {
+            m.bien = EsperarMapa(hijo, pid, &mapa);
+            kill(hijo, SIGTERM);
+        }
+        if (std::fscanf(informe, " fin %d %lld %ld", &estado, &fin, &kb) == 3) {
+            long long hasta
+                = c.hastaMapear ? std::chrono::duration_cast<std::chrono::nanoseconds>(mapa.time_since_epoch()).count()
+                                : fin;
+            m.ms = static_cast<double>(hasta - inicio) / 1e6;
+            m.kb = kb;
+            if (!c.hastaMapear)
+                m.bien = WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+        } else {
+            m.bien = false;
+        }
     }
-    m.ms = std::chrono::duration<double, std::milli>(fin - inicio).count();
-    m.kb = uso.ru_maxrss;
+    std::fclose(informe);
+    if (lanzado)
+        waitpid(pid, nullptr, 0);
     return m;
 }
 
@@ -221,6 +244,7 @@ int main(int argc, char* argv[])
     std::vector<Caso> casos = {
         {"Festin /D (nadie)", {festin, "/D"}, false, {}},
         {"leer y terminar (C)", {bancos + "/suelo_leer", dir + "/Festin.AGD"}, false, {}},
+        {"leer y terminar (C++)", {bancos + "/suelo_leer_cpp", dir + "/Festin.AGD"}, false, {}},
         {"QApplication y terminar", {bancos + "/suelo_qapplication"}, false, {}},
         {"Festin: ventana principal", {festin}, true, {}},
         {"QMainWindow con menú", {bancos + "/suelo_ventana"}, true, {}},
@@ -229,7 +253,7 @@ int main(int argc, char* argv[])
     };
     for (int r = 0; r < corridas; r++)
         for (Caso& c : casos)
-            c.medidas.push_back(Correr(c, entorno));
+            c.medidas.push_back(Correr(c, bancos + "/lanzador", entorno));
 
     std::map<std::string, std::pair<double, double>> medianas;   // ms, kB
     std::printf("%d corridas de cada una, intercaladas\n\n%-28s %10s %10s %6s\n", corridas, "", "ms", "kB", "fallas");
@@ -254,11 +278,12 @@ int main(int argc, char* argv[])
         double meta;
     };
     const Razon razones[] = {
-        {"/D nadie ÷ QApplication, tiempo", casos[0].nombre, casos[2].nombre, false, 0.45},
-        {"/D nadie ÷ QApplication, memoria", casos[0].nombre, casos[2].nombre, true, 0.75},
-        {"/D nadie ÷ leer (C), tiempo", casos[0].nombre, casos[1].nombre, false, 3.0},
-        {"ventana principal ÷ QMainWindow", casos[3].nombre, casos[4].nombre, false, 1.05},
-        {"/V:S /P:180 ÷ QDialog", casos[5].nombre, casos[6].nombre, false, 1.05},
+        {"/D nadie ÷ QApplication, tiempo", casos[0].nombre, casos[3].nombre, false, 0.45},
+        {"/D nadie ÷ QApplication, memoria", casos[0].nombre, casos[3].nombre, true, 0.75},
+        {"/D nadie ÷ leer (C), tiempo", casos[0].nombre, casos[1].nombre, false, 2.0},
+        {"/D nadie ÷ leer (C++), memoria", casos[0].nombre, casos[2].nombre, true, 1.25},
+        {"ventana principal ÷ QMainWindow", casos[4].nombre, casos[5].nombre, false, 1.05},
+        {"/V:S /P:180 ÷ QDialog", casos[6].nombre, casos[7].nombre, false, 1.05},
     };
     std::printf("\n%-36s %8s %8s\n", "razón (medianas)", "veces", "meta");
     for (const Razon& r : razones) {
@@ -267,6 +292,12 @@ int main(int argc, char* argv[])
         double v = r.memoria ? (mb > 0 ? ma / mb : 0) : (tb > 0 ? ta / tb : 0);
         std::printf("%-36s %7.2fx %7.2fx\n", r.que, v, r.meta);
     }
-    std::system(("rm -rf '" + dir + "'").c_str());
+    int guardados = 0;
+    std::error_code error;
+    for (auto i = std::filesystem::recursive_directory_iterator(dir + "/cache", error);
+         !error && i != std::filesystem::recursive_directory_iterator(); i.increment(error))
+        guardados++;
+    std::printf("\narchivos que las corridas dejaron en XDG_CACHE_HOME: %d\n", guardados);
+    std::filesystem::remove_all(dir);
     return 0;
 }

@@ -1,12 +1,12 @@
 // The program's own costs beside their floors, measured in one run with the
 // repetitions of all of them interleaved at random: each report query on a
 // full table (452 records), with the report window hidden (as it is filled
-// before it is shown) and shown (as ~Anterior and ~Siguiente fill it: the
-// same query again, and one whose title and lines change every time); the
-// load, the save and the temporary copy of the data file. The floors: a plain
-// loop writing the same lines with snprintf; the same lines into a bare
-// QListWidget; read() of the same bytes; write, fsync and rename of them (the
-// program also flushes the directory after the rename).
+// before it is shown) and shown as ~Anterior and ~Siguiente fill it, its
+// title and lines changing every time; the load, the save and the temporary
+// copy of the data file. The floors: a plain loop writing the same lines with
+// snprintf; the same lines into a bare QListWidget, emptied and filled anew;
+// read() of the same bytes; write, fsync, rename and the directory's fsync of
+// them, as the program saves. The scratch directory goes at the end.
 // After Google Benchmark's own table, the medians and their ratios.
 //   consultas [Google Benchmark's options]   (offscreen unless QT_QPA_PLATFORM says otherwise)
 #include "comun/avisos.h"
@@ -31,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -113,15 +114,17 @@ HWND Reporte(bool mostrado)
     return h;
 }
 
-void BM_Consulta(benchmark::State& estado, Consulta c, bool mostrado)
+void BM_ConsultaOculta(benchmark::State& estado, Consulta c)
 {
-    hwndFestinDlg = Reporte(mostrado);
+    hwndFestinDlg = Reporte(false);
     for (auto _ : estado)
         benchmark::DoNotOptimize(Consultar(c));
 }
 
 // The shown query as ~Anterior and ~Siguiente run it: every other time a
 // year earlier, so the title and every line's age change, as they do there.
+// (The same query again would give the list its own texts back, which no
+// floor that fills a list anew can be compared with.)
 void BM_ConsultaCambiante(benchmark::State& estado, Consulta c)
 {
     hwndFestinDlg = Reporte(true);
@@ -207,7 +210,8 @@ void BM_SueloLeer(benchmark::State& estado)
     }
 }
 
-// Written beside ruta, flushed and renamed over it.
+// Written beside ruta, flushed, renamed over it and the rename flushed with
+// the directory, as the program saves.
 void Escribir(const std::string& ruta, const void* datos, std::size_t n)
 {
     std::string nuevo = ruta + ".nuevo";
@@ -217,6 +221,9 @@ void Escribir(const std::string& ruta, const void* datos, std::size_t n)
     ::fsync(fd);
     ::close(fd);
     ::rename(nuevo.c_str(), ruta.c_str());
+    int dir = ::open(Carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::fsync(dir);
+    ::close(dir);
 }
 
 void BM_SueloGuardar(benchmark::State& estado)
@@ -247,13 +254,11 @@ void Registrar()
 {
     for (const Consulta& c : Consultas) {
         std::string n = c.nombre;
-        benchmark::RegisterBenchmark(("consulta_oculta/" + n).c_str(), BM_Consulta, c, false);
+        benchmark::RegisterBenchmark(("consulta_oculta/" + n).c_str(), BM_ConsultaOculta, c);
         benchmark::RegisterBenchmark(("suelo_lineas/" + n).c_str(), BM_SueloLineas, c);
-        benchmark::RegisterBenchmark(("consulta_mostrada/" + n).c_str(), BM_Consulta, c, true);
         benchmark::RegisterBenchmark(("suelo_lista/" + n).c_str(), BM_SueloLista, c);
         benchmark::RegisterBenchmark(("consulta_cambiante/" + n).c_str(), BM_ConsultaCambiante, c);
         Pares().push_back({"consulta_oculta/" + n, "suelo_lineas/" + n});
-        Pares().push_back({"consulta_mostrada/" + n, "suelo_lista/" + n});
         Pares().push_back({"consulta_cambiante/" + n, "suelo_lista/" + n});
     }
     benchmark::RegisterBenchmark("cargar", BM_Cargar);
@@ -286,7 +291,11 @@ public:
 void Preparar(int argc, char* argv[])
 {
     char plantilla[] = "/tmp/zevizovozi-bench-XXXXXX";
-    Carpeta = mkdtemp(plantilla) != nullptr ? plantilla : "/tmp";
+    if (mkdtemp(plantilla) == nullptr) {
+        std::perror("consultas: mkdtemp");
+        std::exit(1);
+    }
+    Carpeta = plantilla;
     setenv("XDG_CACHE_HOME", Carpeta.c_str(), 1);   // the user's own cache stays as it was
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     new QApplication(argc, argv);
@@ -328,5 +337,6 @@ int main(int argc, char* argv[])
                     s->second / 1e3, m->second / s->second);
     }
     benchmark::Shutdown();
+    std::filesystem::remove_all(Carpeta);
     return 0;
 }
