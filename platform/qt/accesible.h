@@ -3,6 +3,7 @@
 // layer's from the moment they are made, before the window table knows them.
 #pragma once
 
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -29,7 +30,7 @@ public:
     bool pendiente = false;   // an announcement waits for the loop to be idle
     bool titulo = false;      // what changed since the last one
     bool valores = false;
-    QWidget* lista = nullptr;   // a list refilled
+    QPointer<QWidget> lista;   // a list refilled
 };
 
 // Installs the factory; once, when the QApplication is made.

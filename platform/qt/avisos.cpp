@@ -6,8 +6,9 @@
 // reader speaks its text. What one command changes is gathered and spoken
 // once, when the loop is next idle: every value of the window in reading
 // order ("Nombres: Ana, Apellidos: Sur"), or the new title and the first line
-// of the list that follows it. A focused list that was refilled is read anew
-// by the screen reader itself (lista.cpp), so it is not announced twice.
+// of the list that follows it. A focused list that was refilled with lines is
+// read anew by the screen reader itself (lista.cpp), so it is not announced
+// twice.
 #include "platform/qt/accesible.h"
 #include "platform/qt/qt.h"
 
@@ -61,10 +62,12 @@ void Anunciar(AvisoPm* a)
     auto* ventana = static_cast<QWidget*>(a->parent());
     Ventana* marco = PmVentanaDeObjeto(ventana);
     QStringList partes;
-    bool leidaDeNuevo = a->lista != nullptr && a->lista == QApplication::focusWidget();
+    // A focused list with lines is read anew by the screen reader itself.
+    Ventana* l = PmVentanaDeObjeto(a->lista);
+    bool leidaDeNuevo = l != nullptr && a->lista == QApplication::focusWidget() && !l->items.empty();
     if (marco != nullptr && a->titulo && !leidaDeNuevo)
         partes.append(PmTextoSinMarca(marco->texto));
-    if (Ventana* l = PmVentanaDeObjeto(a->lista); l != nullptr && !leidaDeNuevo && !l->items.empty())
+    if (l != nullptr && !leidaDeNuevo && !l->items.empty())
         partes.append(PmDe850(l->items.front()));
     if (a->valores)
         if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(ventana))

@@ -58,6 +58,10 @@ paso "Alt+A" "Zevizovozi de la Semana del 09/06/2024 al 15/06/2024" "Ícaro Ñan
 tecla "$ventana" Tab
 oir "Alt+S from Anterior" \
   "notification Zevizovozi de la Semana del 16/06/2024 al 22/06/2024, Ana Sur festin 54 años el Jueves 20/06/2024." alt+s
+oir "Alt+S to a week without birthdays" "notification Zevizovozi de la Semana del 23/06/2024 al 29/06/2024." alt+s
+# A focused list left empty reads no line: the title is announced.
+tecla "$ventana" shift+Tab
+oir "Alt+S in the empty list" "notification Zevizovozi de la Semana del 30/06/2024 al 06/07/2024." alt+s
 tecla "$ventana" Escape
 
 tecla "$principal" F3
