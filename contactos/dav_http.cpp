@@ -17,7 +17,6 @@ CURL* Curl = nullptr;
 std::string CaExtra;
 long Segundos = 30;
 std::string Netrc;
-int Escrituras = 0;
 
 struct tCredencial {
     bool hay = false;
@@ -146,7 +145,6 @@ bool IniciarHttp(const char* ca, int segundos, std::string* problema)
     Curl = curl_easy_init();
     CaExtra = ca != nullptr ? ca : "";
     Segundos = segundos;
-    Escrituras = 0;
     Llavero.clear();
     return Curl != nullptr;
 }
@@ -219,9 +217,6 @@ tRespuesta Pedir(const char* metodo, const std::string& url, const std::vector<s
     char error[CURL_ERROR_SIZE] = "";
     curl_easy_setopt(Curl, CURLOPT_ERRORBUFFER, error);
 
-    std::string m = metodo;
-    if (m == "PUT" || m == "DELETE" || m == "MKCALENDAR" || m == "PROPPATCH")
-        Escrituras++;
     CURLcode c = curl_easy_perform(Curl);
     curl_slist_free_all(lista);
     curl_easy_setopt(Curl, CURLOPT_ERRORBUFFER, nullptr);
@@ -273,9 +268,4 @@ std::string Escapar(const std::string& segmento)
     std::string r = e != nullptr ? e : "";
     curl_free(e);
     return r;
-}
-
-int EscriturasEnviadas()
-{
-    return Escrituras;
 }

@@ -26,7 +26,6 @@ enum tFallo {
     FALLO_TIEMPO,         // no whole answer in time
     FALLO_DEMASIADO,      // an answer over the size limit
     FALLO_RESPUESTA,      // not HTTP, or not the WebDAV reply asked for
-    FALLO_NETRC,          // ~/.netrc readable by others
 };
 
 struct tRespuesta {
@@ -60,6 +59,3 @@ std::string Resolver(const std::string& base, const std::string& href);
 std::string RutaDe(const std::string& url);
 // A text made safe for one segment of a path.
 std::string Escapar(const std::string& segmento);
-
-// The number of requests sent that change something on the server.
-int EscriturasEnviadas();

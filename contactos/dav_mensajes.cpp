@@ -39,7 +39,6 @@ std::string MensajeFallo(tFallo f, const std::string& url, const std::string& de
     case FALLO_TIEMPO: return u + ": el servidor no respondió a tiempo.";
     case FALLO_DEMASIADO: return u + ": la respuesta del servidor es demasiado grande (más de 64 MiB).";
     case FALLO_RESPUESTA: return u + ": la respuesta no es la de un servidor CalDAV o CardDAV" + Con(detalle) + ".";
-    case FALLO_NETRC: return detalle;
     }
     return u;
 }

@@ -36,7 +36,6 @@ tExportacion ExportarTarjetas();
 // its own (a VCALENDAR with that VEVENT), as CalDAV stores them.
 struct tEventoCumple {
     std::string uid;
-    int ficha;   // its record
     std::string texto;
 };
 std::vector<tEventoCumple> EventosCumple(std::vector<int>* omitidas);

@@ -95,7 +95,7 @@ std::vector<tEventoCumple> EventosCumple(std::vector<int>* omitidas)
         }
         icalcomponent* cal = NuevoCalendario();
         icalcomponent_add_component(cal, Evento(Ficha[i], uids[i].c_str(), ahora));
-        r.push_back({uids[i], i, TextoDe(cal)});
+        r.push_back({uids[i], TextoDe(cal)});
     }
     return r;
 }
