@@ -98,13 +98,8 @@ int SiguienteEnRango(int desde)
     // also when it wraps around the turn of the year; one test a record.
     unsigned inicio = ClaveMesDia(MesFestinDlg, DiaFestinDlg);
     unsigned ancho = (ClaveMesDia(MesFinal, DiaFinal) - inicio) & 0xFFFF;
-    auto desvio = [&](int i) { return (ClaveMesDia(Ficha[i].FMes, Ficha[i].FDia) - inicio) & 0xFFFF; };
-    // Most records lie outside: four are tested at a time, with one branch.
-    int i = desde;
-    while (i + 3 <= Regs && std::min({desvio(i), desvio(i + 1), desvio(i + 2), desvio(i + 3)}) > ancho)
-        i += 4;
-    for (; i <= Regs; i++)
-        if (desvio(i) <= ancho)
+    for (int i = desde; i <= Regs; i++)
+        if (((ClaveMesDia(Ficha[i].FMes, Ficha[i].FDia) - inicio) & 0xFFFF) <= ancho)
             return i;
     return Regs + 1;
 }

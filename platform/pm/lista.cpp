@@ -8,31 +8,6 @@
 
 namespace {
 
-// The texts of deleted items, kept with their room for the next insertions:
-// a list emptied and filled anew (a report run again) allocates nothing for
-// lines no longer than those it had. Bounded in number and in size.
-std::vector<std::string>& Sobrantes()
-{
-    static std::vector<std::string> s;
-    return s;
-}
-
-void GuardarSobrante(std::string&& texto)
-{
-    if (Sobrantes().size() < 1024 && texto.capacity() <= 256)
-        Sobrantes().push_back(std::move(texto));
-}
-
-std::string TextoNuevo(const char* texto)
-{
-    if (Sobrantes().empty())
-        return texto;
-    std::string s = std::move(Sobrantes().back());
-    Sobrantes().pop_back();
-    s.assign(texto);
-    return s;
-}
-
 // The change goes to the widget now, or waits while updates are off.
 void Cambiar(Ventana* v, bool insertar, int indice)
 {
@@ -64,22 +39,19 @@ MRESULT ListaProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         if (indice < 0 || indice > cantidad)
             indice = cantidad;   // LIT_END and the sorting codes append
         const char* texto = static_cast<const char*>(PVOIDFROMMP(mp2));
-        items.insert(items.begin() + indice, TextoNuevo(texto != nullptr ? texto : ""));
+        items.insert(items.begin() + indice, texto != nullptr ? texto : "");
         Cambiar(v, true, indice);
         return MRFROMLONG(indice);
     }
     case LM_DELETEITEM: {
         int indice = static_cast<SHORT>(SHORT1FROMMP(mp1));
         if (indice >= 0 && indice < cantidad) {
-            GuardarSobrante(std::move(items[static_cast<std::size_t>(indice)]));
             items.erase(items.begin() + indice);
             Cambiar(v, false, indice);
         }
         return MRFROMLONG(items.size());
     }
     case LM_DELETEALL:
-        for (std::string& s : items)
-            GuardarSobrante(std::move(s));
         items.clear();
         Cambiar(v, false, 0);
         return MRFROMLONG(TRUE);

@@ -90,12 +90,10 @@ void Rellenar(Ventana* v)
         l->model()->removeRows(nuevas, l->count() - nuevas);
     for (int i = 0; i < l->count(); i++)
         l->item(i)->setText(PmDe850(v->items[static_cast<std::size_t>(i)]));
-    // One list of lines for every fill: emptied, it keeps its room.
-    static QStringList resto;
+    QStringList resto;
     for (auto i = v->items.begin() + l->count(); i != v->items.end(); ++i)
         resto.append(PmDe850(*i));
     l->addItems(resto);
-    resto.clear();
     l->selectionModel()->clear();
     l->verticalScrollBar()->setValue(l->verticalScrollBar()->minimum());
     l->horizontalScrollBar()->setValue(l->horizontalScrollBar()->minimum());
