@@ -34,4 +34,5 @@ void BajarVentanas()
     EXPECT_EQ(PmAutoPasosPendientes(), 0);
     EXPECT_TRUE(PmAutoInesperadas().empty()) << "first: " << PmAutoInesperadas().front();
     EXPECT_TRUE(PmAutoVentanasAbiertas().empty());
+    PmReiniciarEstado();   // the next case of a whole run starts as a run does
 }

@@ -2,43 +2,18 @@
 // the screen's and the default font's measures, which start it; where
 // resources are found. The QApplication is the toolkit half's, made on the
 // first call that needs it.
-#include "platform/pm/controlador.h"
-
-namespace {
-
-struct Pantalla {
-    LONG cx = 0, cy = 0;   // 0: the real screen's
-};
-
-Pantalla& PantallaFijada()
-{
-    static Pantalla p;
-    return p;
-}
-
-struct Modulos {
-    const RECURSOS_RC* programa = nullptr;
-    std::vector<const RECURSOS_RC*> otros;   // PmAgregarModulo: handle = index + 1
-};
-
-Modulos& LosModulos()
-{
-    static Modulos m;
-    return m;
-}
-
-}   // namespace
+#include "platform/pm/estado.h"
 
 void PmRegistrarPrograma(const RECURSOS_RC* programa)
 {
     if (programa != nullptr)
-        LosModulos().programa = programa;
+        PmElEstado().programa = programa;
 }
 
 LONG PmAnchoPantalla()
 {
-    if (PantallaFijada().cx > 0)
-        return PantallaFijada().cx;
+    if (PmElEstado().pantallaX > 0)
+        return PmElEstado().pantallaX;
     LONG x, y;
     PmMedidasPantalla(&x, &y);
     return x;
@@ -46,8 +21,8 @@ LONG PmAnchoPantalla()
 
 LONG PmAltoPantalla()
 {
-    if (PantallaFijada().cy > 0)
-        return PantallaFijada().cy;
+    if (PmElEstado().pantallaY > 0)
+        return PmElEstado().pantallaY;
     LONG x, y;
     PmMedidasPantalla(&x, &y);
     return y;
@@ -65,22 +40,22 @@ void PmBaseDialogo(LONG* cx, LONG* cy)
 
 void PmFijarPantalla(LONG cx, LONG cy)
 {
-    PantallaFijada().cx = cx;
-    PantallaFijada().cy = cy;
+    PmElEstado().pantallaX = cx;
+    PmElEstado().pantallaY = cy;
 }
 
 HMODULE PmAgregarModulo(const RECURSOS_RC* recursos)
 {
-    LosModulos().otros.push_back(recursos);
-    return static_cast<HMODULE>(LosModulos().otros.size());
+    PmElEstado().modulos.push_back(recursos);
+    return static_cast<HMODULE>(PmElEstado().modulos.size());
 }
 
 const RECURSOS_RC* PmRecursos(HMODULE modulo)
 {
     if (modulo == NULLHANDLE)
-        return LosModulos().programa;
-    if (modulo <= LosModulos().otros.size())
-        return LosModulos().otros[modulo - 1];
+        return PmElEstado().programa;
+    if (modulo <= PmElEstado().modulos.size())
+        return PmElEstado().modulos[modulo - 1];
     return nullptr;
 }
 

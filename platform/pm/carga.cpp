@@ -5,7 +5,7 @@
 // used: a module of another build, or a truncated copy (an interrupted
 // upgrade), is refused with one line rather than run into undefined
 // behaviour or a bus error.
-#include "platform/pm/controlador.h"
+#include "platform/pm/estado.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,16 +19,6 @@
 
 namespace {
 
-struct Carga {
-    PmControlador tabla = PmControladorNulo;   // the rows in use
-    bool elegida = false;                      // a table was put in use (linked, loaded or given)
-};
-
-Carga& LaCarga()
-{
-    static Carga c;
-    return c;
-}
 
 std::string DirectorioPropio()
 {
@@ -97,7 +87,7 @@ void Usar(const PmControlador* t, const std::string& deDonde)
     if (t->version != PM_VERSION_CONTROLADOR || t->tamTabla != sizeof(PmControlador)
         || t->tamVentana != sizeof(Ventana))
         Rechazar(deDonde, "es de otra versión del programa");
-    PmControlador& u = LaCarga().tabla;
+    PmControlador& u = PmElEstado().controlador;
     u = *t;
     const PmControlador& n = PmControladorNulo;
     auto llenar = [](auto& fila, auto nula) {
@@ -140,7 +130,7 @@ void Usar(const PmControlador* t, const std::string& deDonde)
     llenar(u.empezarPintura, n.empezarPintura);
     llenar(u.llenarRectangulo, n.llenarRectangulo);
     llenar(u.terminarPintura, n.terminarPintura);
-    LaCarga().elegida = true;
+    PmElEstado().controladorElegido = true;
 }
 
 const PmControlador* Cargar(const std::string& ruta)
@@ -160,22 +150,22 @@ const PmControlador* Cargar(const std::string& ruta)
 
 const PmControlador* PmQt()
 {
-    Carga& c = LaCarga();
-    if (!c.elegida && PmControladorQt != nullptr)
+    PmEstado& e = PmElEstado();
+    if (!e.controladorElegido && PmControladorQt != nullptr)
         Usar(PmControladorQt(), "el controlador enlazado");
-    return &c.tabla;
+    return &e.controlador;
 }
 
 const PmControlador* PmArrancarQt()
 {
-    Carga& c = LaCarga();
+    PmEstado& e = PmElEstado();
     PmQt();   // puts a linked-in table in use
-    if (!c.elegida) {
+    if (!e.controladorElegido) {
         std::string ruta = DirectorioPropio() + "festin-qt.so";
         Usar(Cargar(ruta), ruta);
     }
-    c.tabla.asegurar();
-    return &c.tabla;
+    e.controlador.asegurar();
+    return &e.controlador;
 }
 
 void PmUsarControlador(const PmControlador* t)

@@ -3,22 +3,16 @@
 // until a message is queued. The waits are Qt event loops (the toolkit
 // half's), so Qt's own deferred work (deleteLater, queued calls) runs inside
 // them as usual.
-#include "platform/pm/controlador.h"
+#include "platform/pm/estado.h"
 
 #include <chrono>
 #include <deque>
 
 namespace {
 
-struct Cola {
-    std::deque<QMSG> mensajes;
-    std::chrono::steady_clock::time_point inicio = std::chrono::steady_clock::now();
-};
-
-Cola& LaCola()
+decltype(PmEstado::cola)& LaCola()
 {
-    static Cola c;
-    return c;
+    return PmElEstado().cola;
 }
 
 } // namespace

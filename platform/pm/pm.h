@@ -410,6 +410,9 @@ typedef struct {
 HAB PmInitialize(ULONG opciones, const RECURSOS_RC* programa);
 inline HAB WinInitialize(ULONG opciones) { return PmInitialize(opciones, &RecursosPrograma); }
 BOOL WinTerminate(HAB hab);
+// The layer's own state back as a run starts (estado.h): every window gone,
+// no queue, classes, fixed screen or extra resources.
+void PmReiniciarEstado();
 HMQ WinCreateMsgQueue(HAB hab, LONG tam);
 BOOL WinDestroyMsgQueue(HMQ hmq);
 BOOL WinRegisterClass(HAB hab, PCSZ clase, PFNWP proc, ULONG estilo, ULONG bytes);

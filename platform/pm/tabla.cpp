@@ -4,7 +4,7 @@
 // window creation and destruction, and the queries of relations (parent,
 // owner, child by id). Handles are given in sequence, so a handle's entry is
 // found by its place in a vector: every message looks its window up.
-#include "platform/pm/controlador.h"
+#include "platform/pm/estado.h"
 
 #include <cstring>
 #include <map>
@@ -21,19 +21,9 @@ namespace {
 
 const HWND PrimerHandle = 0x100;   // below it: HWND_DESKTOP, HWND_TOP...
 
-struct Tabla {
-    std::map<HWND, Ventana*> ventanas;            // ordered by handle: creation order
-    std::vector<Ventana*> porHandle;              // [handle - PrimerHandle], nullptr once destroyed
-    std::map<std::string, PFNWP> clases;
-    double arriba = 0, abajo = 0;   // the stacking keys given so far
-};
-
-// Never destroyed: a run that ends with exit() while windows exist (no
-// display, a module refused) keeps its entries reachable to the end.
-Tabla& LaTabla()
+decltype(PmEstado::tabla)& LaTabla()
 {
-    static Tabla& t = *new Tabla;
-    return t;
+    return PmElEstado().tabla;
 }
 
 // Where the children of padre begin: a child is made after its parent, so
