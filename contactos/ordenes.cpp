@@ -293,7 +293,7 @@ int Importar(const tOrden& o, const tRutaArchivo& vcf, const char* datosAbsoluto
     tImportacion r = ImportarContactos(texto);
     std::printf("Importación de %s en %s%s\n", Comillas(o.archivo).c_str(), Comillas(datos.c_str()).c_str(),
                 nuevo ? " (archivo nuevo)" : "");
-    std::fputs(TextoResumen(r).c_str(), stdout);
+    std::fputs(TextoResumen(r, EsDireccion(o.archivo)).c_str(), stdout);
     if (o.prueba) {
         std::printf("Prueba: no se escribió nada. El archivo tendría %s.\n", Fichas(Regs + 1).c_str());
         return SALIDA_BIEN;

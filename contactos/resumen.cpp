@@ -19,11 +19,12 @@ static std::string Nombre(const std::string& s)
     return s.empty() ? FnSinNombre : s;
 }
 
-std::string TextoResumen(const tImportacion& r)
+std::string TextoResumen(const tImportacion& r, bool deLibreta)
 {
     std::string t = "Tarjetas leídas: " + std::to_string(r.tarjetas) + "\n";
     if (r.tarjetas == 0)
-        t += "  El archivo no tiene ninguna tarjeta (BEGIN:VCARD ... END:VCARD): ¿es un archivo vCard?\n";
+        t += deLibreta ? "  La libreta de direcciones no tiene ninguna tarjeta.\n"
+                       : "  El archivo no tiene ninguna tarjeta (BEGIN:VCARD ... END:VCARD): ¿es un archivo vCard?\n";
     t += "Añadidas: " + std::to_string(r.agregados) + "\n";
     t += "Omitidas: " + std::to_string(r.omitidos.size()) + "\n";
     for (int m = 0; m < CANTIDAD_MOTIVOS; m++) {

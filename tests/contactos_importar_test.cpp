@@ -289,4 +289,10 @@ TEST_F(Importacion, UnArchivoSinTarjetasLoDice)
               "Añadidas: 0\n"
               "Omitidas: 0\n",
               TextoResumen(r));
+    // An empty address book is no wrong file: it says only that it is empty.
+    EXPECT_EQ("Tarjetas leídas: 0\n"
+              "  La libreta de direcciones no tiene ninguna tarjeta.\n"
+              "Añadidas: 0\n"
+              "Omitidas: 0\n",
+              TextoResumen(ImportarContactos(""), true));
 }
