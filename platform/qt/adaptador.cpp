@@ -3,7 +3,7 @@
 // turns keys into accelerator commands or WM_CHAR, the window manager's close
 // into WM_CLOSE, exposure into WM_PAINT, sizes and moves into the table (and
 // WM_SIZE); and the signals of buttons and menu items into WM_COMMAND.
-#include "platform/qt/qt.h"
+#include "platform/qt/estado.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,17 +15,9 @@
 
 namespace {
 
-// The paint events in progress, innermost last.
-struct Pintura {
-    HWND hwnd;
-    QPainter* pintor;
-    QRect zona;
-};
-
-std::vector<Pintura>& Pinturas()
+std::vector<PmEstadoQt::Pintura>& Pinturas()
 {
-    static std::vector<Pintura> p;
-    return p;
+    return PmElEstadoQt().pinturas;
 }
 
 bool Tecla(QObject* o, QKeyEvent* k)

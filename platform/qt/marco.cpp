@@ -3,7 +3,7 @@
 // dialog or sizing border), its menu bar and its icon, built when it is
 // realised; the menu bar's height is known from then on.
 #include "platform/qt/accesible.h"
-#include "platform/qt/qt.h"
+#include "platform/qt/estado.h"
 
 #include <QImage>
 #include <QMenu>
@@ -124,8 +124,7 @@ QIcon Dibujar(const ICONO_RC* icono)
 
 QIcon PmIcono(const ICONO_RC* icono)
 {
-    // Drawn once: the application, its frames and icon statics share it.
-    static std::map<const ICONO_RC*, QIcon> dibujados;
+    std::map<const ICONO_RC*, QIcon>& dibujados = PmElEstadoQt().iconos;
     auto i = dibujados.find(icono);
     if (i == dibujados.end())
         i = dibujados.emplace(icono, Dibujar(icono)).first;

@@ -1,7 +1,7 @@
 // Waiting for input: Qt event loops, nested as the program's own loops are,
 // each left when something for the layer happens (a message is posted, a
 // dialog dismissed, a window destroyed).
-#include "platform/qt/qt.h"
+#include "platform/qt/estado.h"
 
 #include <QEventLoop>
 
@@ -9,10 +9,9 @@
 
 namespace {
 
-std::vector<QEventLoop*>& Esperas()   // nested waits, innermost last
+std::vector<QEventLoop*>& Esperas()
 {
-    static std::vector<QEventLoop*> e;
-    return e;
+    return PmElEstadoQt().esperas;
 }
 
 }   // namespace

@@ -1,15 +1,12 @@
 // Entries and their widgets: which entry a Qt object stands for, kept as
 // widgets come and go.
-#include "platform/qt/qt.h"
-
-#include <QHash>
+#include "platform/qt/estado.h"
 
 namespace {
 
 QHash<const QObject*, HWND>& PorWidget()
 {
-    static QHash<const QObject*, HWND> h;
-    return h;
+    return PmElEstadoQt().porObjeto;
 }
 
 }   // namespace

@@ -2,7 +2,7 @@
 // paint event in progress and gives the area to repaint in the window's own
 // coordinates (lower left origin); WinFillRect fills in them. Outside a paint
 // event the space paints nothing.
-#include "platform/qt/qt.h"
+#include "platform/qt/estado.h"
 
 #include <QPainter>
 
@@ -10,21 +10,14 @@
 
 namespace {
 
-struct Espacio {
-    HWND hwnd;
-    QPainter* pintor;
-};
-
-std::map<HPS, Espacio>& Espacios()
+std::map<HPS, PmEstadoQt::Espacio>& Espacios()
 {
-    static std::map<HPS, Espacio> e;
-    return e;
+    return PmElEstadoQt().espacios;
 }
 
 HPS& Proximo()
 {
-    static HPS h = 1;
-    return h;
+    return PmElEstadoQt().proximoEspacio;
 }
 
 } // namespace
