@@ -7,7 +7,8 @@
 #include "fuzz/fuzz.h"
 
 #include "comun/globales.h"
-#include "platform/pm/pmauto.h"
+#include "fuzz/sin_pantalla.h"
+#include "platform/cp850.h"
 #include "shell/arranque.h"
 #include "store/ficha.h"
 
@@ -74,15 +75,19 @@ void Aplicar(const std::string& a)
 {
     const char andar = AndarIngreso, cerrar = CerrarFestinDlg;
     const std::string campos = Campos();
-    const std::size_t vistas = PmAutoInesperadas().size();
+    const std::size_t vistas = Inesperadas().size();
     AplicarArgumento(a.c_str());
-    const std::size_t nuevas = PmAutoInesperadas().size() - vistas;
+    const std::size_t nuevas = Inesperadas().size() - vistas;
 
     char segundo = a.size() >= 2 && (a[0] == '-' || a[0] == '/') ? a[1] : '\0';
     if (EsUnaDe(a, {"-h", "-H", "-?", "/h", "/H", "/?"})) {
         Comprobar(AndarIngreso == 0 && nuevas == 1, "help: its box, and no main window");
     } else if (segundo == 'f' || segundo == 'F') {
-        bool rehusado = nuevas > 0 && PmAutoInesperadas()[vistas].find("no se pueden usar") != std::string::npos;
+        // A name that does not fit or cannot be written, or the temporary copy.
+        bool rehusado = nuevas > 0
+                        && (Inesperadas()[vistas].find("no se pueden usar") != std::string::npos
+                            || Inesperadas()[vistas].find("no puede ser también el archivo de datos"_850)
+                                   != std::string::npos);
         if (!rehusado) {
             Comprobar(AndarIngreso == 1, "an accepted name opens the main window");
             Comprobar(Terminado(NombArch, sizeof NombArch) && Terminado(Extension, sizeof Extension)

@@ -7,7 +7,7 @@
 #include "fuzz/fuzz.h"
 
 #include "comun/globales.h"
-#include "platform/pm/pmauto.h"
+#include "fuzz/sin_pantalla.h"
 #include "reports/consulta.h"
 #include "resources/recursos.h"
 #include "store/ficha.h"
@@ -29,7 +29,9 @@ static void Consultar(Lector* l)
         for (int paso = 0; paso < 3; paso++) {
             int lineas = ConsultarFestin(prox);
             Comprobar(lineas >= 0 && lineas <= Regs + 1, "a query lists at most every record");
-            Comprobar(static_cast<int>(PmAutoItems(WinWindowFromID(hwndFestinDlg, IDC_FESTIN_LISTA)).size()) == lineas,
+            // Counted in the window table: the list's widget need not exist.
+            HWND lista = WinWindowFromID(hwndFestinDlg, IDC_FESTIN_LISTA);
+            Comprobar(LONGFROMMR(WinSendMsg(lista, LM_QUERYITEMCOUNT, MPVOID, MPVOID)) == lineas,
                       "a query lists as many lines as it counts");
             Comprobar(Regs == regs && FichaActual == actual && BytesTabla() == antes,
                       "a query leaves the table and its cursor");
@@ -52,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n)
     Comprobar(FichaActual == 0, "a loaded file shows its first record");
     Comprobar(BytesTabla() == std::string(reinterpret_cast<const char*>(datos), fichas * sizeof(tFicha)),
               "the table holds the file's records");
-    Comprobar(PmAutoInesperadas().size() == (n / sizeof(tFicha) > MAXFICHAS ? 1u : 0u),
+    Comprobar(Inesperadas().size() == (n / sizeof(tFicha) > MAXFICHAS ? 1u : 0u),
               "a file of more records than the table is told, once, and only then");
 
     // The bytes of the file also choose the queries' dates.

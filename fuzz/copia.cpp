@@ -1,14 +1,16 @@
 // The start-up check of the temporary copy on any bytes, answered with Yes and
-// then with No. A copy of a table's length is offered: Yes takes its records
-// (as many as the table holds) and its name fields as texts that end inside
-// them, and the copy stays until they are saved; No keeps the data file's
-// table and deletes the copy. A copy of
-// any other length is never offered: it is set aside byte for byte and the
-// data file's table stays.
+// then with No. A copy of a table's length whose name is not the copy's own
+// is offered: Yes takes its records (as many as the table holds) and its name
+// fields as texts that end inside them, and the copy stays until they are
+// saved; No keeps the data file's table and deletes the copy. Any other copy
+// is never offered: it is set aside byte for byte and the data file's table
+// stays.
 #include "fuzz/fuzz.h"
 
 #include "comun/globales.h"
-#include "platform/pm/pmauto.h"
+#include "fuzz/sin_pantalla.h"
+#include "platform/cp850.h"
+#include "platform/os/os.h"
 #include "store/ficha.h"
 #include "store/temporal.h"
 
@@ -33,6 +35,16 @@ static std::string Datos()
 
 static const char Apartada[] = "Festin.TMP.dañada";
 
+// The name fields lead back to the copy itself, which then holds no table.
+static bool NombraLaCopia(const std::uint8_t* datos)
+{
+    const char* campos = reinterpret_cast<const char*>(datos);
+    std::string nombre = std::string(campos, strnlen(campos, 32)) + std::string(campos + 33, strnlen(campos + 33, 4));
+    OsIdentidad archivo, copia;
+    return OsIdentificar(nombre.c_str(), &archivo) && OsIdentificar("Festin.TMP", &copia)
+           && OsMismaIdentidad(&archivo, &copia);
+}
+
 static void Revisar(const std::uint8_t* datos, std::size_t n, ULONG respuesta)
 {
     EscribirArchivo("Festin.TMP", datos, n);
@@ -41,20 +53,17 @@ static void Revisar(const std::uint8_t* datos, std::size_t n, ULONG respuesta)
     AbrirArchivo();
     Modificado = 0;
     const std::string delArchivo = BytesTabla();
+    const bool entera = n >= 38 && (n - 38) % sizeof(tFicha) == 0 && !NombraLaCopia(datos);
 
     std::string texto;
-    ULONG estilo = 0;
-    PmAutoIniciar(2000);
-    PmAutoCuandoAbra([&texto, &estilo, respuesta](HWND caja) {
-        texto = PmAutoCajaTexto(caja);
-        estilo = PmAutoCajaEstilo(caja);
-        PmAutoResponderCaja(caja, (estilo & MB_YESNO) == MB_YESNO ? respuesta : MBID_OK);
+    IniciarSinPantalla();
+    CuandoCaja([&texto, respuesta](const std::string& t, ULONG estilo) {
+        texto = t;
+        return (estilo & MB_YESNO) == MB_YESNO ? respuesta : MBID_OK;
     });
     RevisarTmp();
-    PmAutoEsperarPasos(0);
 
     Comprobar(!texto.empty(), "the check shows a box");
-    const bool entera = n >= 38 && (n - 38) % sizeof(tFicha) == 0;
     const bool tomada = entera && respuesta == MBID_YES;
     Comprobar(tomada ? LeerArchivo("Festin.TMP") == std::string(reinterpret_cast<const char*>(datos), n)
                      : !ExisteArchivo("Festin.TMP"),
@@ -74,8 +83,8 @@ static void Revisar(const std::uint8_t* datos, std::size_t n, ULONG respuesta)
         Comprobar(BytesTabla() == delArchivo && Modificado == 0 && std::strcmp(NombArch, "Festin") == 0,
                   "the data file's table stays");
     }
-    Comprobar(entera == (texto.find("no finalizó adecuadamente") != std::string::npos),
-              "only a copy of a table's length is offered");
+    Comprobar(entera == (texto.find("no finalizó adecuadamente"_850) != std::string::npos),
+              "only a copy of a table's length, naming another file, is offered");
     if (!entera) {
         Comprobar(LeerArchivo(Apartada) == std::string(reinterpret_cast<const char*>(datos), n),
                   "a damaged copy is set aside byte for byte");

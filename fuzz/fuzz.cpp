@@ -4,8 +4,9 @@
 #include "calendar/textos.h"
 #include "comun/avisos.h"
 #include "comun/globales.h"
-#include "platform/os/os.h"
-#include "platform/pm/pmauto.h"
+#include "fuzz/memoria.h"
+#include "fuzz/sin_pantalla.h"
+#include "platform/os/os_interno.h"
 #include "reports/festin.h"
 #include "shell/ventana.h"
 #include "store/nombres.h"
@@ -13,13 +14,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
-#include <unistd.h>
+#include <fcntl.h>
 
 namespace {
 
-std::string ElDirectorio, DirectorioInicial;
+// The program's directory, on the file system in memory.
+const std::string ElDirectorio = "/zevizovozi-fuzz";
 
 std::string Ruta(const char* nombre)
 {
@@ -30,22 +30,18 @@ std::string Ruta(const char* nombre)
 
 Corrida::Corrida()
 {
-    if (ElDirectorio.empty()) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        char inicial[4096];
-        Comprobar(getcwd(inicial, sizeof inicial) != nullptr, "the fuzzer's own directory");
-        DirectorioInicial = inicial;
-        char plantilla[] = "/tmp/zevizovozi-fuzz-XXXXXX";
-        Comprobar(mkdtemp(plantilla) != nullptr, "a scratch directory");
-        ElDirectorio = plantilla;
+    static bool primera = true;
+    if (primera) {
+        primera = false;
+        UsarDiscoEnMemoria(ElDirectorio);
         OsFijarHoy(5, 3, 1996);
-        PmAutoFijarPantalla(1024, 768);
     }
     ReiniciarGlobales();
+    VaciarDiscoEnMemoria();
+    IniciarSinPantalla();
     OsHoy(&Fecha);
     LeerTamanoPantalla();
     Apuntar();
-    PmAutoIniciar(2000);
     InicializarVentana();
 }
 
@@ -54,13 +50,12 @@ Corrida::~Corrida()
     if (hwndFestinDlg != NULLHANDLE)
         WinDestroyWindow(hwndFestinDlg);
     FinalizarVentana();
-    Comprobar(PmAutoVentanasAbiertas().empty(), "no window outlives the run");
-    Comprobar(chdir(DirectorioInicial.c_str()) == 0, "back in the fuzzer's directory");
+    Comprobar(VentanasAbiertas().empty(), "no window outlives the run");
 }
 
 void Apuntar()
 {
-    Comprobar(chdir(ElDirectorio.c_str()) == 0, "entering the scratch directory");
+    Comprobar(OsLlamadas.cambiarDirectorio(ElDirectorio.c_str()) == 0, "entering the scratch directory");
     std::string unidad = "C:" + ElDirectorio;
     for (char& c : unidad)
         if (c == '/')
@@ -83,25 +78,33 @@ void Comprobar(bool bien, const char* que)
 
 void EscribirArchivo(const char* nombre, const void* datos, std::size_t n)
 {
-    std::ofstream f(Ruta(nombre), std::ios::binary | std::ios::trunc);
-    f.write(static_cast<const char*>(datos), static_cast<std::streamsize>(n));
-    Comprobar(f.good(), "writing a scratch file");
+    int fd = OsLlamadas.abrir(Ruta(nombre).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    Comprobar(fd >= 0 && OsLlamadas.escribir(fd, datos, n) == static_cast<ssize_t>(n) && OsLlamadas.cerrar(fd) == 0,
+              "writing a scratch file");
 }
 
 std::string LeerArchivo(const char* nombre)
 {
-    std::ifstream f(Ruta(nombre), std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    std::string r;
+    int fd = OsLlamadas.abrir(Ruta(nombre).c_str(), O_RDONLY, 0);
+    if (fd < 0)
+        return r;
+    char bloque[4096];
+    for (ssize_t n; (n = OsLlamadas.leer(fd, bloque, sizeof bloque)) > 0;)
+        r.append(bloque, static_cast<std::size_t>(n));
+    OsLlamadas.cerrar(fd);
+    return r;
 }
 
 bool ExisteArchivo(const char* nombre)
 {
-    return access(Ruta(nombre).c_str(), F_OK) == 0;
+    struct stat st { };
+    return OsLlamadas.estadoRuta(Ruta(nombre).c_str(), &st) == 0;
 }
 
 void BorrarArchivo(const char* nombre)
 {
-    unlink(Ruta(nombre).c_str());
+    OsLlamadas.borrar(Ruta(nombre).c_str());
 }
 
 bool TablaOrdenada()

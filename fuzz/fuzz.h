@@ -1,6 +1,6 @@
-// Shared by the fuzz targets: each input is one run of the program, headless,
-// on a fixed day and screen, in a scratch directory that stands for the
-// program's own directory; checks that stop the fuzzer on the input that
+// Shared by the fuzz targets: each input is one run of the program, with no
+// screen and no toolkit (sin_pantalla.h), on a fixed day, in a scratch directory that stands for the
+// program's own directory, on a file system in memory (memoria.h); checks that stop the fuzzer on the input that
 // broke them; a reader that takes an input apart into choices.
 #pragma once
 
@@ -10,9 +10,9 @@
 
 // One run of the program for one input: the globals as they are at load, the
 // location fields at the scratch directory (made current) with the data file
-// Festin.AGD, the automation started, the main frame created. At its end every
-// window goes, as at the program's end, and the directory the fuzzer was
-// started in is current again.
+// Festin.AGD, the queues of modal steps empty, the main frame created. At its end every
+// window goes, as at the program's end. The memory's files are those the
+// input writes; the real disk is not touched.
 struct Corrida {
     Corrida();
     ~Corrida();
@@ -24,7 +24,7 @@ void Apuntar();
 // Stops the run (abort, so that libFuzzer keeps the input) when bien is false.
 void Comprobar(bool bien, const char* que);
 
-// Files of the scratch directory, by bare name.
+// Files of the scratch directory, by bare name, in memory.
 void EscribirArchivo(const char* nombre, const void* datos, std::size_t n);
 std::string LeerArchivo(const char* nombre);
 bool ExisteArchivo(const char* nombre);

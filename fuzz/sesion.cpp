@@ -8,8 +8,8 @@
 #include "fuzz/fuzz.h"
 
 #include "comun/globales.h"
+#include "fuzz/sin_pantalla.h"
 #include "mainwin/principal.h"
-#include "platform/pm/pmauto.h"
 #include "resources/recursos.h"
 #include "store/ficha.h"
 
@@ -18,7 +18,8 @@
 
 namespace {
 
-// The characters typed: ASCII and some of the code page 850 letters.
+// The characters typed: ASCII and some of the code page 850 letters, up to 40
+// of them, of which the entry field keeps its 32.
 std::string TextoEscrito(Lector* l)
 {
     static const char Letras[] = "\xa0\x82\xa1\xa2\xa3\xa4\xa5\x81\x9a\x80";   // á é í ó ú ñ Ñ ü Ü Ç
@@ -58,21 +59,21 @@ void Editar(Lector* l, bool nueva)
     long long clave = anio * 10000LL + mes * 100 + dia, hoy = Fecha.year * 10000LL + Fecha.month * 100 + Fecha.day;
     bool valida = FechaValida(dia, mes, anio) && clave <= hoy;
     const std::string antes = BytesTabla();
-    PmAutoCuandoAbra([&](HWND dlg) {
-        PmAutoEscribir(dlg, IDC_EDIT_NOMBRES, PmAutoUtf8(nom.c_str()).c_str());
-        PmAutoEscribir(dlg, IDC_EDIT_APELLIDOS, PmAutoUtf8(ape.c_str()).c_str());
-        PmAutoFijarSpin(dlg, IDC_EDIT_DIA, dia);
-        PmAutoFijarSpin(dlg, IDC_EDIT_MES, mes);
-        PmAutoFijarSpin(dlg, IDC_EDIT_ANIO, anio);
-        PmAutoPresionar(dlg, aceptar ? IDC_EDIT_ACEPTAR : IDC_EDIT_CANCELAR);
+    CuandoEspere([&](HWND dlg) {
+        Escribir(dlg, IDC_EDIT_NOMBRES, nom);
+        Escribir(dlg, IDC_EDIT_APELLIDOS, ape);
+        FijarSpin(dlg, IDC_EDIT_DIA, dia);
+        FijarSpin(dlg, IDC_EDIT_MES, mes);
+        FijarSpin(dlg, IDC_EDIT_ANIO, anio);
+        Presionar(dlg, aceptar ? IDC_EDIT_ACEPTAR : IDC_EDIT_CANCELAR);
     });
     if (aceptar && !valida) {
-        PmAutoCuandoAbra([](HWND caja) { PmAutoResponderCaja(caja, MBID_OK); });
-        PmAutoEnReposo([](HWND dlg) { PmAutoPresionar(dlg, IDC_EDIT_CANCELAR); });
+        CuandoCaja([](const std::string&, ULONG) { return MBID_OK; });
+        CuandoEspere([](HWND dlg) { Presionar(dlg, IDC_EDIT_CANCELAR); });
     }
     const int regs = Regs;
     Comando(nueva ? IDB_NUEVA : IDB_EDITAR);
-    Comprobar(PmAutoPasosPendientes() == 0, "the edit dialog ran its steps");
+    Comprobar(PasosPendientes() == 0, "the edit dialog ran its steps");
     if (!aceptar || !valida) {
         Comprobar(Regs == regs && BytesTabla() == antes, "a cancelled or refused edit changes nothing");
         return;
@@ -91,9 +92,9 @@ void Borrar(Lector* l)
     bool si = l->Byte() % 2 == 0;
     const int regs = Regs;
     if (Regs >= 0)
-        PmAutoCuandoAbra([si](HWND caja) { PmAutoResponderCaja(caja, si ? MBID_YES : MBID_NO); });
+        CuandoCaja([si](const std::string&, ULONG) { return si ? MBID_YES : MBID_NO; });
     Comando(IDB_BORRAR);
-    Comprobar(PmAutoPasosPendientes() == 0, "deleting asks first");
+    Comprobar(PasosPendientes() == 0, "deleting asks first");
     Comprobar(Regs == (regs >= 0 && si ? regs - 1 : regs), "a confirmed deletion removes one record");
     if (regs >= 0 && si) {
         Comprobar(Modificado == 1, "a deletion is unsaved");
@@ -111,19 +112,22 @@ void Informe(Lector* l)
     const std::string antes = BytesTabla();
     const int actual = FichaActual;
     if (tipo == IDM_FESTIN_PROX)
-        PmAutoCuandoAbra([dias](HWND dlg) {
-            PmAutoFijarSpin(dlg, IDC_PROX_SPIN, dias);
-            PmAutoPresionar(dlg, IDC_PROX_ACEPTAR);
+        CuandoEspere([dias](HWND dlg) {
+            FijarSpin(dlg, IDC_PROX_SPIN, dias);
+            Presionar(dlg, IDC_PROX_ACEPTAR);
         });
-    PmAutoCuandoAbra([=](HWND dlg) {
-        for (int i = 0; i < pasos; i++) {
-            PmAutoPresionar(dlg, sentidos >> (i % 8) & 1 ? IDC_FESTIN_SIGUIENTE : IDC_FESTIN_ANTERIOR);
+    // One step a button, each seeing what the press before it did.
+    for (int i = 0; i < pasos; i++)
+        CuandoEspere([=](HWND dlg) {
             Comprobar(FechaValida(DiaFestinDlg, MesFestinDlg, AnioFestinDlg), "a report step lands on a date");
-        }
-        PmAutoPresionar(dlg, DID_OK);
+            Presionar(dlg, sentidos >> (i % 8) & 1 ? IDC_FESTIN_SIGUIENTE : IDC_FESTIN_ANTERIOR);
+        });
+    CuandoEspere([](HWND dlg) {
+        Comprobar(FechaValida(DiaFestinDlg, MesFestinDlg, AnioFestinDlg), "a report step lands on a date");
+        Presionar(dlg, DID_OK);
     });
     Comando(tipo);
-    Comprobar(PmAutoPasosPendientes() == 0, "the report ran its steps");
+    Comprobar(PasosPendientes() == 0, "the report ran its steps");
     Comprobar(BytesTabla() == antes && FichaActual == actual, "a report leaves the table and the shown record");
 }
 
@@ -146,7 +150,7 @@ void Invariantes()
     for (int i = 0; i <= Regs; i++)
         Comprobar(Terminado(Ficha[i].Nom, sizeof Ficha[i].Nom) && Terminado(Ficha[i].Ape, sizeof Ficha[i].Ape),
                   "every name ends inside its field");
-    Comprobar(PmAutoInesperadas().empty(), "no window went unanswered");
+    Comprobar(Inesperadas().empty(), "no window went unanswered");
 }
 
 }   // namespace

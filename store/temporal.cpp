@@ -94,6 +94,18 @@ static void ApartarCopiaDanada()
     Avisar(HWND_DESKTOP, Mensaje);
 }
 
+// A copy whose name leads back to the copy itself holds no table of ours: its
+// records saved there would be deleted with it.
+static bool NombraLaCopia(const char* Nomb, const char* Ext)
+{
+    char Archivo[sizeof NombArch + sizeof Extension];
+    CopiarTexto(Archivo, sizeof Archivo, Nomb);
+    AgregarTexto(Archivo, sizeof Archivo, Ext);
+    OsIdentidad datos, copia;
+    return EntrarDirectorioDatos() && OsIdentificar(Archivo, &datos) && IdentidadCopia(&copia)
+           && OsMismaIdentidad(&datos, &copia);
+}
+
 // The records of the copy belong to the file it names, in the data directory
 // of this start; while another editor holds that file they are not taken up
 // here, and the copy stays for a later start. True when its lock is ours.
@@ -146,6 +158,12 @@ void RevisarTmp()
     // Names without their NUL are taken as far as their fields allow.
     Nomb[sizeof Nomb - 1] = '\0';
     Ext[sizeof Ext - 1] = '\0';
+    if (NombraLaCopia(Nomb, Ext)) {
+        OsCerrar(ArchTemp);
+        ApartarCopiaDanada();
+        SoltarCopia();
+        return;
+    }
     if (!BloquearArchivoDeLaCopia(Nomb, Ext)) {
         OsCerrar(ArchTemp);
         SoltarCopia();

@@ -16,11 +16,12 @@
 
 struct PmEstado {
     // The window table: entries by handle (ordered: creation order) and by
-    // place (handle - first handle; null once destroyed), the registered
-    // classes, the stacking keys given so far.
+    // place (handle - primero; null once destroyed), the handle of the first
+    // place, the registered classes, the stacking keys given so far.
     struct {
         std::map<HWND, Ventana*> ventanas;
         std::vector<Ventana*> porHandle;
+        HWND primero = 0x100;   // below it: HWND_DESKTOP, HWND_TOP...
         std::map<std::string, PFNWP> clases;
         double arriba = 0, abajo = 0;
     } tabla;

@@ -3,7 +3,10 @@
 // twice, so a stale handle is simply unknown. Also the class register,
 // window creation and destruction, and the queries of relations (parent,
 // owner, child by id). Handles are given in sequence, so a handle's entry is
-// found by its place in a vector: every message looks its window up.
+// found by its place in a vector: every message looks its window up. The
+// vector starts again whenever no window is left, the handles going on from
+// where they were, so that a process that makes windows again and again (a
+// fuzz target) does not grow it without end.
 #include "platform/pm/estado.h"
 
 #include <cstring>
@@ -18,8 +21,6 @@ const PCSZ WC_SPINBUTTON = "PmSpin";
 const PCSZ WC_LISTBOX = "PmLista";
 
 namespace {
-
-const HWND PrimerHandle = 0x100;   // below it: HWND_DESKTOP, HWND_TOP...
 
 decltype(PmEstado::tabla)& LaTabla()
 {
@@ -39,14 +40,14 @@ Ventana* PmVentana(HWND hwnd)
 {
     const std::vector<Ventana*>& p = LaTabla().porHandle;
     // A handle below the first one wraps around to a place past the end.
-    HWND i = hwnd - PrimerHandle;
+    HWND i = hwnd - LaTabla().primero;
     return i < p.size() ? p[i] : nullptr;
 }
 
 Ventana* PmNuevaVentana(PmTipo tipo)
 {
     Ventana* v = new Ventana;
-    v->hwnd = PrimerHandle + static_cast<HWND>(LaTabla().porHandle.size());
+    v->hwnd = LaTabla().primero + static_cast<HWND>(LaTabla().porHandle.size());
     v->tipo = tipo;
     LaTabla().porHandle.push_back(v);
     LaTabla().ventanas[v->hwnd] = v;
@@ -58,9 +59,14 @@ void PmOlvidarVentana(HWND hwnd)
     Ventana* v = PmVentana(hwnd);
     if (v == nullptr)
         return;
-    LaTabla().ventanas.erase(hwnd);
-    LaTabla().porHandle[hwnd - PrimerHandle] = nullptr;
+    auto& t = LaTabla();
+    t.ventanas.erase(hwnd);
+    t.porHandle[hwnd - t.primero] = nullptr;
     delete v;
+    if (t.ventanas.empty()) {
+        t.primero += static_cast<HWND>(t.porHandle.size());
+        t.porHandle.clear();
+    }
 }
 
 std::vector<HWND> PmHijos(HWND padre)
