@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole runs of the program beside the floor programs, interleaved, on the
 // X server of $DISPLAY (under xvfb-run, for instance): "Festin /D" on a day
 // with nobody to show, beside a C and a C++ program that read the data file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own costs beside their floors, measured in one run with the
 // repetitions of all of them interleaved at random: each report query on a
 // full table (452 records), with the report window hidden (as it is filled

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gregorian month lengths, the Spanish weekday and month names, and the
 // weekday of a day counted from the Sunday that opens its week.
 #include "calendar/calendario.h"

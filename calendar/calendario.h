@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Month lengths, weekday and month names, the weekday of a day within a week
 // whose Sunday is known, and stepping a month back or forward.
 #pragma once

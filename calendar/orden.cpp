@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the record table in ascending order of the month-day-year key by
 // moving one record past its neighbours.
 #include "calendar/orden.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table's order by birthday: where a record that was added or changed goes.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The short texts of dates and of the record table's state: day/month/year,
 // the month-day-year sort key, "Actual/Total" and the shown person's age.
 #include "calendar/textos.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts of a date, a sort key, the shown record's position and the shown
 // person's age. Each returns its text by value in a fixed buffer.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check of a date of birth against today and the calendar.
 #include "calendar/validez.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The warning box, the screen size and the centring of dialogs; see avisos.h.
 #include "comun/avisos.h"
 

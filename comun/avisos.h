@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every window of the program shares: the warning box that refuses an
 // input or reports a failure, the screen size and the centring of dialogs
 // and report windows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bounded copying and appending; see cadenas.h.
 #include "comun/cadenas.h"
 

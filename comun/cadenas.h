@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bounded text building for the fixed char buffers of the program: every
 // function writes at most tam bytes, the terminator included, and reports
 // whether the whole text fitted.

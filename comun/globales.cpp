@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The definitions of every global of the program. Their values at load are
 // given once, by ReiniciarGlobales, which the program's entry calls before
 // anything else and the tests before every case; see globales.h.

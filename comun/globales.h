@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every global of the program, in one place: one section per concern, each
 // saying who owns it. All state lives for the whole run and is used by one
 // thread. ReiniciarGlobales gives every one its value at load: the entry

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Command-line file names into the program's drive form, through the same
 // code page 850 conversion the program uses for its own names, and whole
 // files read and written through the host services.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files named on the command line, as the host names them (UTF-8, "/"
 // between directories, relative to the working directory), taken to the
 // program's drive form, and read or written whole.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quoted-printable decoding, and the character sets that vCard exporters use
 // into UTF-8 through the C library's iconv, which knows every set they name:
 // the ISO-8859 and Windows code pages, KOI8-R, Shift-JIS, ISO-2022-JP, Big5,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of a vCard value as UTF-8: quoted-printable bytes decoded, and the
 // character sets that exporters name with CHARSET= read into Unicode.
 #pragma once

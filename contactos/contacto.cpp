@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names and birthday of one card. N is family;given;additional;prefixes;
 // suffixes: the given and additional names become the register's names and
 // the family names its surnames, and FN stands for the names when N gives

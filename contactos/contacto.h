@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the register takes from a card: the person's names and birthday, the
 // texts decoded (escapes, quoted-printable, character set) into UTF-8.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-8 names into code page 850 record fields, with a fallback to the
 // unaccented letter for the letters code page 850 lacks, and back.
 #include "contactos/conversion850.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names between the UTF-8 of contacts and the code page 850 of the record
 // fields, which hold at most 32 bytes and their NUL.
 #pragma once

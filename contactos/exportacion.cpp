@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What both exporters share: which records can be written, their names and
 // their UIDs. A UID comes from the record's names and date, so exporting again
 // gives the same UIDs, and a calendar or address book that takes the file

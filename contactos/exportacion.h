@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the record table for other programs: an iCalendar file with one
 // yearly all-day event per person, or vCard 4.0 cards with N, FN and BDAY.
 #pragma once

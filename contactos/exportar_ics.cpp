@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The iCalendar file, built with libical: one all-day event a year for each
 // person, from the date of birth on. A birthday on 29 February falls on the
 // 60th day of every year, which is 29 February in leap years and 1 March in

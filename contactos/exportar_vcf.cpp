@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vCard 4.0 cards: PRODID, UID (free text, the calendar's), FN, N (surnames;
 // given names) and BDAY, lines ended by CRLF and folded at 75 bytes without
 // cutting a UTF-8 character, as phones and webmail read them. Importing them

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One pass over the cards: each contact is checked in the order of the
 // reasons to leave it out, and a new record is appended and moved to its
 // place by birthday, exactly as the edit dialog adds one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Filling the record table from a vCard file: every contact with a complete,
 // valid birthday that is not there yet and still fits, placed in birthday
 // order as the edit dialog places a new record.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the calendar date out of a BDAY value. A date-time counts by its date
 // alone, as exporters that write birthdays as midnight mean it.
 #include "contactos/nacimiento.h"

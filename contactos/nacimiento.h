@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The date of a BDAY property as exporters write it: 1985-05-05, 19850505,
 // 1985-05-05T00:00:00Z, with VALUE=date or without, or with no year at all
 // (--0505, --05-05, or a year that X-APPLE-OMIT-YEAR marks as none).

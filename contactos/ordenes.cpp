@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line and the orders. Every file name is made absolute
 // before the program's directory is entered; then the data file is the
 // program's default one ("Festin.AGD" in the program's directory) or the one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command festin-contactos: "importar" fills the data file from a vCard
 // file, "exportar" writes it as iCalendar or vCard.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the summary of an import: counts first, then one line per contact
 // left out under its reason, then the names stored otherwise than written.
 #include "contactos/resumen.h"

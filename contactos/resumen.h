@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The summary of an import as the command prints it, in Spanish.
 #pragma once
 

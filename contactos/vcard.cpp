@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a vCard file into cards of properties. The file is taken apart into
 // physical lines, which are joined into logical ones:
 // a line that starts with a blank continues the one before (in 2.1 the blank

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The syntax of vCard files (2.1, 3.0 and 4.0) as exporters write them: lines
 // ended by CRLF, LF, CR or CR CR LF, folded lines, quoted-printable soft line breaks,
 // grouped properties, parameters in any case, several cards per file and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line on any bytes: the input is split at line feeds into up to
 // eight arguments, applied one by one as main applies them. After each, the
 // flags are what the switch table makes of it, a /P count is the number its

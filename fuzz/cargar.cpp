@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data file's loader on any bytes, then the four queries over what it
 // loaded and a save round trip. The record count follows the file's length,
 // the table holds the file's bytes, the queries leave the table and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up check of the temporary copy on any bytes, answered with Yes and
 // then with No. A copy of a table's length whose name is not the copy's own
 // is offered: Yes takes its records (as many as the table holds) and its name

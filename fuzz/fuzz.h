@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the fuzz targets: each input is one run of the program, with no
 // screen and no toolkit (sin_pantalla.h), on a fixed day, in a scratch directory that stands for the
 // program's own directory, on a file system in memory (memoria.h); checks that stop the fuzzer on the input that

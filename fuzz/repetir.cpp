@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Without libFuzzer: runs the target once on each file named on the command
 // line, and on each file of each directory named there, so that a corpus is
 // replayed by any compiler.

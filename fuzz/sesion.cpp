@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole editing session in the main window, decoded from the input: new and
 // edited records typed into the edit dialog (dates valid or not, accepted or
 // cancelled), deletions confirmed or not, next and previous, a report opened

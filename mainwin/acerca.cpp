@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box "Acerca de...": centred on the screen, closed by its button
 // or Esc through the default dialog processing.
 #include "mainwin/principal.h"

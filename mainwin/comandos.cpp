@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window does with its commands (menu, accelerators, buttons),
 // with the Enter and arrow keys among the buttons, and when it is closed.
 // Sizing and painting are in disposicion.cpp.

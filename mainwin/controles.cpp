@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls: their creation and the frame's place on the
 // screen, the focus on the current button, and the shown record's texts.
 #include "mainwin/principal.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The client area: the places of the controls for the client's size (worked
 // out by CalcularDisposicion, applied on every WM_SIZE with the colours of
 // labels and values) and the painting of the background.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record edit dialog "Edición": fills its fields from the record, checks
 // the date on Aceptar, stores the record and moves it to its place in
 // birthday order; a cancelled new record is dropped.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its seventeen controls and their layout, the record shown,
 // the commands of the menu, keys and buttons, the edit dialog, the About box.
 #pragma once

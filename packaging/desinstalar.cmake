@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DMANIFIESTO=build/install_manifest.txt -P desinstalar.cmake
 # Removes each file that the last install listed (under $DESTDIR when the
 # install was made there), and the program's own directory once nothing is

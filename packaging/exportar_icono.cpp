@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's icon resource as a PNG picture of the given size for
 // the desktop's icon theme:  exportar_icono 48 salida.png
 // The 32-pixel drawing is enlarged pixel by pixel to the first multiple of 32

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation, for one user or for the whole system (the Debian package):
 #   cmake -S . -B build -DCMAKE_INSTALL_PREFIX=$HOME/.local && cmake --build build && cmake --install build
 # The program lives in <libdir>/zevizovozi/, where a per-user install keeps

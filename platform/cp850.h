@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code page 850, the byte encoding of every text inside the program.
 // The table serves both directions at run time (the window layer and the os
 // layer convert at their edges) and at compile time: "texto"_850 turns a UTF-8

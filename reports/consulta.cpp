@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the four report queries have in common: the frame around filling the
 // list (title, updates off, emptying, the saved cursor), the title and final
 // date of a range, the range and date tests, and the pieces of a line.

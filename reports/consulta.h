@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inside the reports: the report window's and the days dialog's procedures,
 // the queries and the pieces they share.
 #pragma once

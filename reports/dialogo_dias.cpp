@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The days-count dialog of the next-days report: asks for a number of days
 // with a spin button, then opens the report or refuses the value.
 #include "comun/avisos.h"

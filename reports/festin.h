@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four birthday reports as the rest of the program opens them; their
 // queries and window procedures are in consulta.h.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Birthdays of the day: everybody born on the reference day and month, with
 // the age reached that day, the youngest at the top.
 #include "calendar/textos.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Birthdays of the month: everybody born in the reference month, in table
 // order, with the day, whether it is past or to come, and the age.
 #include "calendar/calendario.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Birthdays of the next days: from today to Prox days later, also across
 // months and the year's end, with the age and when: today, tomorrow or in
 // how many days.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Birthdays of the week from the reference Sunday to the Saturday after it,
 // also across a month's or the year's end: weekday and date, past or to
 // come, and the age.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report window: the four openers, which load it hidden, fill it, show
 // it only when it lists somebody or CerrarFestinDlg is 0 and keep the main
 // frame minimized and out of the window list meanwhile; and its procedure,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Accelerator table 1 of the main frame. Letters come in both cases; plain
 // S is Siguiente, Alt+S Guardar and Ctrl+S the week report.
 #include "platform/pm/pm.h"

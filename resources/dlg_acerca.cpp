@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog template 2: the About box, with the program's icon on a backdrop.
 #include "platform/cp850.h"
 #include "resources/recursos.h"

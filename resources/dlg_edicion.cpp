@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog template 3: "Edición", the record edit dialog.
 #include "platform/cp850.h"
 #include "resources/recursos.h"

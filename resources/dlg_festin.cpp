@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog template 4: the report window, created hidden; its query writes
 // the title and fills the list.
 #include "resources/recursos.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog template 620: asks for the number of days of the next-days report.
 #include "platform/cp850.h"
 #include "resources/recursos.h"

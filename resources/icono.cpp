@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Icon 1: the program's own picture, a birthday cake with three lit candles.
 // Each character of a row picks a colour of the palette; a blank is transparent.
 #include "platform/cp850.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Menu 1 of the main frame: the Archivo and Zevizovozi submenus.
 #include "platform/cp850.h"
 #include "platform/pm/pm.h"

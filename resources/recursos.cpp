@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own module: every resource the window layer looks up by id.
 #include "resources/tablas.h"
 

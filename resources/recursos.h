@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ids shared by the menu, the accelerator table, the buttons, the dialog
 // templates and the code that handles them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resource tables of the program's module, gathered by recursos.cpp
 // into RecursosPrograma.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the layers of the source tree: a folder includes only from itself
 # and from the folders below it,
 #   platform/os < platform/pm < comun < calendar, store, resources

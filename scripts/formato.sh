@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that the lines a change touched follow .clang-format. The change is
 # everything since BASE (first argument), the work tree included; without
 # one, the commits of the twelve hours before the last commit, which covers a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the program, its tests and its package need,
 # then builds everything in build/ (not with --solo-paquetes). Safe to run
 # again: installed packages are skipped.

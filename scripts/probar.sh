@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up and builds (scripts/preparar.sh), then runs every test: with GCC in
 # build/ (the Debian package's test among them, which builds the package
 # once), then the same tree with clang in Release in build-clang/, both with

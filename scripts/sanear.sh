@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command (ctest in build-sanear/, or a fuzz target) with the
 # sanitizers' settings: the first fault or leak stops the program with a
 # stack trace; leaks of the libraries in lsan.supp are not reported.

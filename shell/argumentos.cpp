@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The switch table of the command line, applied one argument at a time, and
 // the number of a /P switch.
 #include "comun/cadenas.h"

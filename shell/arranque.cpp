@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole run, in order: today's date, the program's own directory as the
 // home of the temporary copy, the window side, the default data file, the
 // switches, then the main window when they leave AndarIngreso set. A run

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's entry: today's date, the program's own directory, the
 // command-line switches in order, and the main window when they ask for it.
 #pragma once

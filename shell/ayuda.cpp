@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help box of the command line.
 #include "platform/cp850.h"
 #include "shell/arranque.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's entry; the whole run is FestinMain (arranque.cpp), kept apart
 // so that tests can run it. Arguments in the terminal's "--" form are dealt
 // with first, and without any window.

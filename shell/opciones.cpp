@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --help and --version print on standard output; --recordatorio switches the
 // reminder of the next days (a notification every morning and at login) on
 // (=si) or off (=no), or says what of it is installed and running.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The terminal's conventions, for arguments that begin with "--": --help,
 // --version and the reminder. They are dealt with before the window side
 // starts, and the run ends with them. --texto and --aviso are left to the

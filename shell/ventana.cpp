@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Brings the window side up and down: anchor block, queue, the main frame
 // with menu 1, accelerator table 1 and icon 1; runs the main message loop.
 #include "shell/ventana.h"

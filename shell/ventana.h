@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window side of the program: anchor block, queue, the main frame with
 // its menu, accelerators and icon, the main message loop.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file commands' dialogs: Open and Save As over the standard file dialog,
 // and the prompt that offers to save unsaved changes before the table is
 // given up. A save that fails is told to the user and stops the command.

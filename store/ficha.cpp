@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record table with its bookkeeping, and the data file: the whole table is
 // loaded from it in one block, and written back in one block beside the old
 // file (beside its target, when it is a link), flushed, and then renamed over

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record type, the record table with its bookkeeping, and the data file:
 // raw 72-byte records in table order, no header.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The location fields of the data file and of the temporary copy, filled from
 // a fully qualified name or from a /F: switch; entering a directory before a
 // file is touched; the frame title with the file's name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the data file and the temporary copy live: drive, directory, name and
 // extension fields, filled from a fully qualified name or from the /F:
 // switch; entering a directory before a file is touched; the frame title.

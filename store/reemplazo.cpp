@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole file written beside its old self (beside the link's target when it
 // is a link), flushed, then renamed over it.
 #include "store/reemplazo.h"

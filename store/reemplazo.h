@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a whole file so that a crash never leaves it half written: the new
 // contents go to a file beside it (beside its target, when it is a symbolic
 // link, which stays a link), are flushed to disk and then renamed over it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bookkeeping of the record table that the data file and the temporary
 // copy share: how many bytes its records take, and the box for a file that
 // held more records than the table takes.

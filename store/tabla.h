@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the data file and the temporary copy share of the record table.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The temporary copy "Festin.TMP" in the program's own directory: the whole
 // name fields, then the records, rewritten as a new file renamed over the old
 // one after every change, so that a crash leaves either copy whole; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The temporary copy "Festin.TMP" in the program's own directory: the 33-byte
 // name field, the 5-byte extension field, then the records.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared fixtures of the tests that need no window; see apoyo_datos.h.
 #include "tests/apoyo_datos.h"
 #include "tests/fallas_os.h"

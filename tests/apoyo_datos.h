@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared fixtures of the tests that need no window: a scratch directory that
 // stands in for the program's own directory, data files written and read as
 // bytes, records made from readable texts; every global back to its value at

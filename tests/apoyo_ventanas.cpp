@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared fixtures of the window tests; see apoyo_ventanas.h.
 #include "tests/apoyo_ventanas.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared fixtures of the window tests: message boxes read and answered, and
 // the window side brought up headless as a run of the program has it.
 #pragma once

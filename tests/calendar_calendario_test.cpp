@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Month lengths, weekday names, the weekday within a week, month names and
 // stepping months.
 #include "calendar/calendario.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of a date, of a record's sort key, of the shown record's position
 // and of the shown person's age.
 #include "calendar/textos.h"

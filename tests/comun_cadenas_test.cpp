@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bounded writers: what fits is written, the rest is cut, the buffer
 // stays terminated and nothing past its size is touched; the kept length is
 // the text's.

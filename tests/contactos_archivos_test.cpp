@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names of the command line into the program's drive form: relative ones
 // from the working directory, "." and ".." resolved, a directory without a
 // form on C: as a drive of its own, and the names refused.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The character sets that vCard values come in, and quoted-printable bytes.
 #include "contactos/codificacion.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names into the record fields: code page 850 as the edit dialog stores it,
 // the unaccented letter where code page 850 has none, the 32-byte cut, and
 // the way back to UTF-8.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The iCalendar file read back by libical's own parser as a calendar program
 // reads it: one yearly all-day event per person whose occurrences fall on the
 // birthday (29 February included), UIDs stable from one export to the next,

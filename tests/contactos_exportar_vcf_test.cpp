@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vCard 4.0 cards as phones and webmail read them, and the way back:
 // importing them into an empty table gives the same records byte for byte.
 #include "comun/globales.h"

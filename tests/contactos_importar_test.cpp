@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Importing contacts into the record table: which are added and where they
 // go, which are left out and why, names changed to fit, the full table, and
 // the summary that says all of it.

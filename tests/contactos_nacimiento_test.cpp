@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The forms of a birthday that exporters write: dates, date-times, dates
 // without a year, and what is no date at all.
 #include "contactos/contacto.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the tests of the contacts command: today is Saturday 15/06/2024,
 // which decides which birthdays lie in the future.
 #pragma once

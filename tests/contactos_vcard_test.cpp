@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading vCard files as exporters write them: line ends, folding, soft line
 // breaks of quoted-printable, groups, parameters in any case, character sets,
 // escapes and lists, cards inside cards, and garbage.

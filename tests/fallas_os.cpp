@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Host calls made to fail; see fallas_os.h. The host's own table is taken
 // once, before any row is swapped, and every failing row calls through it
 // when it does not fail.

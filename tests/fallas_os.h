@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Host calls made to fail, in the manner of a test VFS: rows of the base
 // services' call table are swapped for functions that fail as the host fails
 // (no permission, a full disk, an I/O error at a flush), and put back after.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's keys through the real input path: the accelerator
 // table, then WM_CHAR for Enter and the arrows among the buttons.
 #include "mainwin_prueba.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on the real window layer: the frame's place, the layout of
 // its controls, the shown record, browsing, deleting, the record limit, the
 // file commands and closing through the save-changes prompt.

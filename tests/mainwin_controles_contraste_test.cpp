@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colours of the texts, measured in pictures of the main window, the
 // About box and the edit dialog in a light and in a dark palette: every
 // caption and value reads at a contrast of at least 4.5:1 to its background,

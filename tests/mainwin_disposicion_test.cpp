@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The places of the main window's controls, worked out from the client's
 // size, the labels' size and the screen height.
 #include "mainwin/principal.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record edit dialog on the real window layer: its fields, the checks of
 // the date, the place an added or changed record takes, and cancelling.
 #include "mainwin_prueba.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared set-up of the main window's tests: today fixed, a screen of a known
 // size, the program's directories in a fresh temporary directory, the main
 // frame, a table filled directly, and the main loop driven by script steps.

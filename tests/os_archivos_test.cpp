@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Binary files by bare name in the current directory, files written anew
 // through links, and host calls that fail under them.
 #include "platform/os/os.h"

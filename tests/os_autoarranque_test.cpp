@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The login reminder's autostart entry: its Exec line quoted for any program
 // path; written whole, found, switched off by the desktop, deleted; a failed
 // write leaves the entry that was there.

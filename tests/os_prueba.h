@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the tests of the base services' XDG directories: a case in a
 // scratch directory with HOME and the XDG variables of its own, put back as
 // they were afterwards; a file's text and a path's mode.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The base services: today's date, host text, drives (C: and the drives of
 // directories without a form on it) and current directories, with names
 // crossing the host boundary.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the data lives: beside the program in a per-user or portable
 // install; in the XDG data directory, made with mode 0700, when the program's
 // directory is not the user's to write or lies under /usr.

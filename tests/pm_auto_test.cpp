@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automation cannot leave a test hanging: a step whose window never
 // comes is dropped, a dialog nobody answers is cancelled, a dialog left open
 // after its step is closed, and each of them is recorded.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes: every style returns the button pressed, with Spanish labels;
 // the default button; Esc gives Cancel, or OK in an OK-only box, and nothing
 // in a Yes/No box; the text and style reach the box as given.

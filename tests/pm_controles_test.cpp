@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in controls: list box messages and its horizontal scroll bar,
 // spin button limits and query, entry field limits and code page 850, window
 // texts across the layer's edge, self-sizing statics, dialog units.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal rules of dialogs from templates: the dismissal code ends the
 // loop, Esc is DID_CANCEL, Enter presses the focused, the default or the
 // first push button, closing is a cancel, destroying the dialog inside its

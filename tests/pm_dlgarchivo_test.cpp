@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file dialog: its title, button, starting directory (the current one of
 // the drive named) and pattern (letter case aside); the chosen file comes back
 // fully qualified in drive form, in code page 850, a folder without a form on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standard frame: not mapped while it has no size, sizing sends WM_SIZE
 // to the client once and before it returns, coordinates from the lower left
 // with children keeping their distance from the bottom, the menu, closing as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The queue: WinSendMsg runs the procedure at once, WinPostMsg queues in
 // order, WinGetMsg gives FALSE on WM_QUIT, a message for a window that died
 // meanwhile is dropped, a modal loop delivers posted messages and leaves

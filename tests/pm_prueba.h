@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared set-up of the window layer's dialog tests: the screen fixed at
 // 800 x 600, the automation started and a dialog of the test's own template
 // loaded (shown at once or not, as the template says); after each case the

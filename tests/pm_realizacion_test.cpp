@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Widgets on demand: a dialog loaded, filled and destroyed unseen makes no
 // Qt widget at all; what it was given before it is shown (texts, limits,
 // values, items, focus, stacking) is what its widgets show; a list box whose

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys in a standard frame: the accelerator table comes first (letters in
 // their case, Alt, Ctrl, plain, virtual keys), before Qt's shortcuts, so a
 // button's "~" letter with Alt is no shortcut of the button; the other keys

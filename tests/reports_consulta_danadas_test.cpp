@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Records of a damaged or foreign data file: days and months of any byte
 // value, years at the ends of int, names without their NUL. No query hangs,
 // reads past a record or lists a date outside the calendar.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four report queries on a loaded report window: title, lines in order,
 // the count, and the table, the cursor and the reference date left as found.
 #include "calendar/calendario.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared set-up of the report tests: the lines of a report window, and the
 // main frame with a report window loaded hidden over it, whose title and list
 // the queries fill, and its reference date.

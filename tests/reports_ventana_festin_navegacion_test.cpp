@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference date of the report window: ~Anterior and ~Siguiente by day,
 // week and month across month, February and year ends, and the Sunday that
 // starts the current week.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report window run by its four openers: shown only when it lists
 // somebody or CerrarFestinDlg is 0, the main frame minimized and out of the
 // window list meanwhile, centred, ~Anterior/~Siguiente stepping the date, only

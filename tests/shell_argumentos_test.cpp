@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: the number of a /P switch, and the switch table applied
 // argument by argument, seen through the windows each run shows and the flags
 // it leaves for the main window.

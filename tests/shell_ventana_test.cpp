@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main frame as the start-up creates it: its frame controls, title and
 // menu, the screen size, and the accelerator table driven through the real
 // keyboard path.

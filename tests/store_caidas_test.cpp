@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A run that dies at each single step that changes the disk, while the
 // temporary copy is written after a change or while the data file is saved;
 // then the start of the next run as the program makes it. Whatever that start

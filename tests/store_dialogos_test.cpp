@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Open, Save As and the save-changes prompt, answered through the window
 // layer's automation: what each answer does to the data file, the name, the
 // unsaved mark and the temporary copy.

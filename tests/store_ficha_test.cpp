@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data file: loading by length, the bounds of the table, the byte image
 // written back, and saves that fail without harming the old file or the copy.
 #include "comun/cadenas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File names and directories: the two ways the location fields are filled,
 // their bounds, entering a directory, and the frame title.
 #include "comun/cadenas.h"

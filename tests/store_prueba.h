@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared set-up of the record store's tests: the scratch directory as the
 // program's and the data directory, the window side up on 5 March 1996, and
 // the data file, the temporary copy and the files found there.

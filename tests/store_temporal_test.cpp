@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The temporary copy: its bytes, a copy that cannot be written, and the
 // start-up check with its answers and the damaged copies it must survive.
 #include "comun/cadenas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Floor of a report window: a bare QDialog of the same size with a
 // QListWidget of the lines read from a file (UTF-8, one a line) and a button,
 // shown until the process is ended.

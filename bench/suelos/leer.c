@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* Floor of a run that shows nothing: read the data file and end.
  *   suelo_leer <file> */
 #include <stdio.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Floor of the main window: a bare QMainWindow of the same size with the same
 // menu bar, five buttons, two group boxes and ten labels, shown until the
 // process is ended.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Base services of the host, in the program's terms: today's date with its
 // weekday, the program's own file, drives with one current directory each,
 // binary files opened by bare name in the current directory, length and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Binary files by bare name in the current directory: open, length, read,
 // write, close, delete, a rename that replaces its target in one step, and
 // files written anew beside their target and renamed over it. Every host call

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The login reminder: an XDG autostart entry that runs this very program
 // (by its full path, quoted as the Exec key wants it) with the switches of a
 // report, written whole beside its final name and renamed into place.

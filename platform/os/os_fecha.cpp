@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Today's local date with its weekday, from the host clock, or the date a test
 // fixed with OsFijarHoy.
 #include "platform/os/os_interno.h"

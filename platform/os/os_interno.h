@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the files of the base services: the table of host calls that
 // every operation goes through, and the conversion of names between the
 // program's form and the host's.

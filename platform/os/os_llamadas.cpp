@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of host calls behind every operation of the base services, filled
 // with the host's own functions.
 #include "platform/os/os_interno.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names across the host boundary: the program's names are code page 850 with
 // "\" between directories, the host's are UTF-8 with "/". Also the program's
 // own file, which the host gives as /proc/self/exe.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives and their current directories. The host file system is drive C:
 // (number 2), whose root is "/". A host directory whose name has no form on
 // C: (a letter without a code page 850 form, or a name too long for the

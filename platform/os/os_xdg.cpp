@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program keeps its data: beside itself in a per-user or portable
 // install, under the user's XDG data directory when it lives where the user
 // may not write (an install under /usr). Also the XDG base directories that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start and stop: the anchor block and queue calls, which need no toolkit;
 // the screen's and the default font's measures, which start it; where
 // resources are found. The QApplication is the toolkit half's, made on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Push buttons (WC_BUTTON). A click reaches the owner as WM_COMMAND; the
 // widget and its mnemonic are the toolkit half's (boton.cpp there).
 #include "platform/pm/interno.h"

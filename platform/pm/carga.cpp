@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table in use and the loading of the toolkit half: linked in, or the
 // module festin-qt.so from the directory of the running executable (never
 // from a path the environment or the working directory could choose). The

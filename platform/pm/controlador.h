@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit half of the window layer, as the core sees it: a table of
 // rows, filled by the Qt module (platform/qt) the way a display driver fills
 // its dispatch table. The program loads the module when something must first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialogs from templates: WinLoadDlg builds the frame and its items (dialog
 // units become pixels in one function), gives the first focus and sends
 // WM_INITDLG, all in the window table: the widgets follow when the dialog is

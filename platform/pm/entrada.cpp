@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry fields (WC_ENTRYFIELD): at most 32 characters unless EM_SETTEXTLIMIT
 // says otherwise; a text set or kept is cut to the limit here, the widget
 // (the toolkit half's) only stops typing at it. Until it is realised the

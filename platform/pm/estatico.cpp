@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Static controls (WC_STATIC): they take no input of their own; their widgets
 // (the toolkit half's estatico.cpp) show text, group boxes, filled
 // rectangles and icons.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard focus and repainting. The focus is the toolkit's; a window not
 // yet realised keeps the focus it was given, and switching its updates off
 // or on, for when it is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spin buttons (WC_SPINBUTTON), numeric. The limits
 // (SPBM_SETLIMITS: mp1 upper, mp2 lower) bound the arrows and every value the
 // program sets (SPBM_SETCURRENTVALUE, mp1). What the user types stays as

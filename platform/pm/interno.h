@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the files of the window layer share: the entry of the window table,
 // the core's own helpers, and the few hooks between the concerns (messages,
 // automation). The core knows no toolkit: whatever needs one is asked of

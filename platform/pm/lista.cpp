@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // List boxes (WC_LISTBOX). The entry keeps the items in the program's own
 // code page 850, so what LM_QUERYITEMTEXT returns is exactly what was
 // inserted, with or without a widget. A realised list's changes are noted

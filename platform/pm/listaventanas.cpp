@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window list: a frame created with FCF_TASKLIST has an entry, whose
 // handle is the frame's own number. Only its visibility is honoured: hidden,
 // the frame leaves the taskbar (the toolkit half sets it on the window). The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standard frame: a top-level window with the frame controls its FCF_*
 // ask for (title bar, system menu, minimize button, dialog or sizing border),
 // its menu bar, accelerator table and icon from the resources, and a client of

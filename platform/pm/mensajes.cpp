@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Messages: WinSendMsg calls the procedure at once; WinPostMsg queues the
 // message and wakes whatever loop is waiting; WinGetMsg runs Qt's event loop
 // until a message is queued. The waits are Qt event loops (the toolkit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window API that the program calls: handles, window classes, messages,
 // styles, dialogs from templates, controls, message boxes, the window list and
 // the file dialog. It is implemented over Qt 6 Widgets in the other files of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Automation of the window layer for tests: a script of steps that act on the
 // windows as a user would, run from inside whatever loop the program is in
 // (the main loop, a dialog's modal loop, a message box, the file dialog).

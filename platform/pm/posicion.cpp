@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Geometry: the table keeps pixels from the lower left corner, y upwards
 // (top-level windows on the screen, children in their parent's area); the
 // toolkit counts from the top, and its geometry is derived from the table

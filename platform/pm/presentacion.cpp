@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Presentation parameters: the foreground colour (0x00RRGGBB) and the font
 // ("18.Tms Rmn": 18 points of a serif face; "8.Helv": 8 points of a sans
 // face). They are kept in the entry and put on the widget's palette and font

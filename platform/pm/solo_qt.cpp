@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What only the toolkit can do: message boxes and the file dialog start it;
 // painting happens inside its paint events, so it is there already. A run in a
 // terminal has its message boxes told on standard error instead.

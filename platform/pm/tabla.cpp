@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window table: every handle names one entry, backed by one widget of
 // the toolkit once it is realised. Handles are numbers that are never used
 // twice, so a stale handle is simply unknown. Also the class register,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window texts, set and read always with bounded copies into the caller's
 // buffer: from the entry, or from what the user typed into a realised entry
 // field or spin button. The entry holds code page 850; the toolkit half

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader learns of the layer's windows beyond Qt's own
 // interfaces: a top-level window has the role of what it is (a standard frame
 // is a frame, a dialog or report window a dialog); the controls of a window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt classes behind the layer's own windows and push buttons. Their class
 // names tell the accessibility factory (accesible.cpp) which widgets are the
 // layer's from the moment they are made, before the window table knows them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one place where Qt's events become the program's messages: an
 // application-wide event filter that looks up the window an event is for and
 // turns keys into accelerator commands or WM_CHAR, the window manager's close

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A pixel picture drawn at twice its size with the Scale2x rule: each pixel
 // becomes four, and a corner takes a neighbour's colour where two neighbours
 // that meet there agree and the others do not. Edges stay as sharp as in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The QApplication, made on the first call that needs it (something must
 // reach the screen, or a size only Qt knows is asked) and never destroyed;
 // what it measures.

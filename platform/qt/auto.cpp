@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automation's script: steps queued by a test, run one at a time from a
 // timer, which Qt fires in whatever loop is running (the main loop, a modal
 // dialog's, a message box's or the file dialog's exec). A step for a modal

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automation's actions: what a user does, through Qt's own input paths
 // (button clicks, key events that Qt offers to the shortcuts first), so that
 // the layer's adapter turns them into messages as it does for a user's.

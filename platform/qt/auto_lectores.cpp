@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automation's readers: what a test can see of the windows, in UTF-8.
 #include "platform/pm/pmauto.h"
 #include "platform/qt/qt.h"

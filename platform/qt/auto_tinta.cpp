@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automation's look at colours: a palette for the whole program (a dark
 // one, as a dark desktop theme gives), and a text control measured in a
 // picture of its window as the screen shows it: the colour of its background,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Push buttons (WC_BUTTON) over QPushButton. A click reaches the owner as
 // WM_COMMAND (the adapter connects it). In a dialog BS_DEFAULT shows the
 // default button and "~" gives an Alt+letter mnemonic; in a standard frame's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes over QMessageBox, with Spanish buttons: MB_OK "Aceptar",
 // MB_OKCANCEL, MB_YESNO "Sí" "No" (Alt+S, Alt+N, as Qt's own Spanish boxes
 // have them), MB_YESNOCANCEL with "Cancelar"; the icon

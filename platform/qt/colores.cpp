@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text colours that stay legible. A colour the program gives a text is kept
 // when it stands out from the window's backgrounds by at least 5:1; otherwise
 // it is blended, step by step, towards the palette's own text colour until it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Before Qt starts: whether the windows have a screen to go to. Qt gives up
 // on a missing display by aborting the process; a program started from a
 // terminal or a script without one gets a line that says so and status 1.

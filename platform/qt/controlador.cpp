@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table the core calls the toolkit half through, and the module's one
 // entry point.
 #include "platform/qt/qt.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standard file dialog: Qt's own dialog (not the desktop's, so that it
 // also runs headless). It starts in the current directory of the drive the
 // caller names, filters by the pattern in szFullFile (letter case aside), and

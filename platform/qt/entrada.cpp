@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry fields (WC_ENTRYFIELD) over QLineEdit: typing stops at the entry's
 // limit (which the core cuts texts to), and only
 // characters that code page 850 can hold, so whatever is typed can be read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Static controls (WC_STATIC): SS_TEXT over QLabel (DT_* alignment, "~" a
 // mnemonic with DT_MNEMONIC), SS_GROUPBOX over QGroupBox (beneath the
 // siblings created after it), SS_FGNDRECT a rectangle filled with the

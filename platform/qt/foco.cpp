@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard focus and repainting on the widgets. When no window is active (a
 // headless run, a window manager that has not answered yet) the focus window
 // is the one the newest window of the layer would give it to.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spin buttons (WC_SPINBUTTON) over QSpinBox: the arrows stay within the
 // entry's limits (the core's PmGiroAcotado), and typing may reach the largest
 // number of the upper limit's digits, kept as typed until the program reads

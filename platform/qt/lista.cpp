@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // List boxes (WC_LISTBOX) over QListWidget: the widget takes the entry's
 // items, at once or, after its updates were off, in one go (emptied and
 // filled anew, one clear and the insertions). LS_HORZSCROLL gives a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window-list entry's visibility on the window: hidden, the frame leaves
 // the taskbar (on X11 the _NET_WM_STATE_SKIP_TASKBAR state, set on the
 // window before it is mapped and asked of the window manager while it is).

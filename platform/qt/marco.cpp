@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frames' widgets: a dialog's, modal; the standard frame's, with the
 // frame controls its FCF_* ask for (title bar, system menu, minimize button,
 // dialog or sizing border), its menu bar and its icon, built when it is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Waiting for input: Qt event loops, nested as the program's own loops are,
 // each left when something for the layer happens (a message is posted, a
 // dialog dismissed, a window destroyed).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entries and their widgets: which entry a Qt object stands for, kept as
 // widgets come and go.
 #include "platform/qt/estado.h"

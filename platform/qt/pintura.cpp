@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting: WinBeginPaint binds a presentation space to the painter of the
 // paint event in progress and gives the area to repaint in the window's own
 // coordinates (lower left origin); WinFillRect fills in them. Outside a paint

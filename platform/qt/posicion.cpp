@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's geometry, derived from the table: the table keeps pixels from the
 // lower left corner, y upwards; Qt counts from the top. Also showing,
 // hiding, stacking, minimizing and activating the widgets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Presentation parameters on the widget: the foreground colour (0x00RRGGBB)
 // on its palette, the font ("18.Tms Rmn": 18 points of a serif face;
 // "8.Helv": 8 points of a sans face); children take the dialog's font as Qt

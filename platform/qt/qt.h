@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the files of the toolkit half share: the widget behind an entry, the
 // text conversions at Qt's edge, and each concern's pieces. The core calls
 // in only through the table (controlador.cpp); these files call the core

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Realising: the Qt widgets of a window built from its entry, when it must
 // first reach the screen (mapped, measured in its font, looked at by a test),
 // so that a run that shows nothing never starts Qt. A top-level window is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Accessible names: what a screen reader announces for each control. A text
 // static is read as its text; a control without text of its own (entry
 // field, spin button, list box, or a text static created empty, which shows

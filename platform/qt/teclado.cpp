@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys in the program's terms: Qt's key codes as VK_* virtual keys, the
 // character in code page 850, the KC_* flags of WM_CHAR; accelerator
 // matching; and which keys a control keeps for itself (the others go on to

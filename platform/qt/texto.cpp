@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text at the layer's edge: code page 850 inside the program, Unicode in Qt.
 // "~" marks a mnemonic in the program's texts; Qt's "&" is escaped so that a
 // literal one stays literal. A window's text reaches its widget, and what

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every window as a screen reader finds it on the accessibility bus: the main
 # window, the About box, the edit dialog, the week report, the days dialog
 # and its error box, each with its role, its title as name, and every control

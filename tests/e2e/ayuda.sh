@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Festin /? shows the help box; Enter closes it and the program ends with 0.
 source "$(dirname "$0")/lib/comun.bash"
 preparar "${1:-}"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # festin-contactos as a user runs it, with no display at all, today being
 # Saturday 19/07/2031: wrong usage, a trial import that writes nothing, an
 # import into the program's default data file that the program then shows in

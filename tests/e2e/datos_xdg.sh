@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program installed where its user may not write (a read-only mount of
 # its directory, as an install under /usr is to an ordinary user): its data
 # file and temporary copy live in $XDG_DATA_HOME/zevizovozi, by default

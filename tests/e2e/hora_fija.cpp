@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into the programs by the end-to-end tests of a sanitizer build,
 // where libfaketime cannot be (it deadlocks against AddressSanitizer's
 // start-up). It takes libfaketime's FAKETIME="@YYYY-MM-DD HH:MM:SS" and

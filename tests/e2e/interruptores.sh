@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The command-line switches as a user types them, today being Saturday
 # 19/07/2031, on data files written here: /M, /D /S one after the other,
 # /F: with another file of the program's directory, and the two refusals

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A record typed in with the keyboard alone (Insert, the fields, Tab to the
 # date, Enter), saved with Alt+G, the program left with F3; the next start
 # finds it, and the data file holds exactly its 72 bytes.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A record added, then the process killed: a start that only shows a report
 # leaves the temporary copy alone; the next start that opens the main window
 # offers it back, Enter takes it (Yes is the box's default), the title

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A run that shows nothing starts no toolkit: "Festin /D" on a day without
 # birthdays, its file opens traced, loads neither the window layer's module
 # nor any of Qt's libraries, opens no font, writes nothing in the cache

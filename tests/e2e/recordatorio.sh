@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The reminder: --recordatorio=si writes an autostart entry that
 # desktop-file-validate accepts, and a systemd user service and timer that
 # systemd-analyze verifies, the timer enabled by its link, for a program

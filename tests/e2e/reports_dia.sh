@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The day report as a user opens it from the command line: "/V:S /D" on a day
 # with birthdays and on a day without, with today's date set by faketime, on
 # a data file written here. Checks the window's title and, through the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program in a terminal: --help and --version (with its copyright and
 # licence lines) print on standard output
 # and end with 0 without any display; a mistaken "--" argument is told on

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop files of an install, as the desktop's own tools judge them:
 # desktop-file-validate, appstreamcli validate, man's warnings; the icons at
 # their sizes, the drawn one after the icon resource; and an install into a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads a window of the program through the accessibility bus, as a screen
 # reader would: the lines of its list, or every text it shows. Run with
 # Debian's own interpreter, which has the AT-SPI bindings (python3-pyatspi).

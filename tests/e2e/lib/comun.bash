@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end scripts (sourced, not run): a private X server,
 # session bus and accessibility bus; a scratch copy of the program, whose
 # data file and temporary copy live beside it; today's date set by
