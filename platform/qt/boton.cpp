@@ -8,7 +8,11 @@
 #include "platform/qt/accesible.h"
 #include "platform/qt/qt.h"
 
-QWidget* PmCrearBoton(Ventana* v, QWidget* padre)
+#include <QKeyEvent>
+
+namespace {
+
+QWidget* Crear(Ventana* v, QWidget* padre)
 {
     auto* b = new BotonPm(padre);
     v->widget = b;
@@ -20,6 +24,16 @@ QWidget* PmCrearBoton(Ventana* v, QWidget* padre)
     PmConectarBoton(v);
     return b;
 }
+
+// Space presses it; every other key means something to the window.
+bool UsaTecla(const QKeyEvent* e)
+{
+    return e->key() == Qt::Key_Space && !(e->modifiers() & Qt::ControlModifier);
+}
+
+}   // namespace
+
+extern const PmClaseQt PmClaseBoton = {.crear = Crear, .usaTecla = UsaTecla};
 
 void PmBotonTexto(Ventana* v)
 {

@@ -5,6 +5,7 @@
 // back into the program's buffers. ES_MARGIN draws a frame.
 #include "platform/qt/qt.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QValidator>
 
@@ -20,9 +21,7 @@ public:
     }
 };
 
-}   // namespace
-
-QWidget* PmCrearEntrada(Ventana* v, QWidget* padre)
+QWidget* Crear(Ventana* v, QWidget* padre)
 {
     auto* e = new QLineEdit(padre);
     e->setMaxLength(v->limite);
@@ -33,7 +32,7 @@ QWidget* PmCrearEntrada(Ventana* v, QWidget* padre)
     return e;
 }
 
-void PmEntradaAlWidget(Ventana* v)
+void AlWidget(Ventana* v)
 {
     // The core has cut the text to the limit already: the widget's limit
     // only stops typing.
@@ -42,3 +41,14 @@ void PmEntradaAlWidget(Ventana* v)
     if (QString texto = PmDe850(v->texto); e->text() != texto)
         e->setText(texto);
 }
+
+// The arrows up and down and the page keys move among the window's fields.
+bool UsaTecla(const QKeyEvent* e)
+{
+    int k = e->key();
+    return k != Qt::Key_Up && k != Qt::Key_Down && k != Qt::Key_PageUp && k != Qt::Key_PageDown;
+}
+
+}   // namespace
+
+extern const PmClaseQt PmClaseEntrada = {.crear = Crear, .alWidget = AlWidget, .usaTecla = UsaTecla};

@@ -50,9 +50,37 @@ void PintarIcono(Ventana* v, QLabel* l)
     l->setAlignment(Qt::AlignCenter);
 }
 
-}   // namespace
+// A face larger than the one the template was drawn with would cut the
+// text: the size comes down until the text fits the control.
+void AjustarFuente(Ventana* v)
+{
+    if (v->fuente.empty() || Clase(v) != SS_TEXT || v->cx <= 0)
+        return;
+    QFont f = PmFuenteDe(v->fuente);
+    QString texto = PmTextoSinMarca(v->texto);
+    auto cabe = [&] {
+        QFontMetrics fm(f);
+        return fm.horizontalAdvance(texto) <= v->cx && fm.height() <= v->cy;
+    };
+    while (f.pointSize() > 6 && !cabe())
+        f.setPointSize(f.pointSize() - 1);
+    PmWidget(v)->setFont(f);
+}
 
-QWidget* PmCrearEstatico(Ventana* v, QWidget* padre)
+void Color(Ventana* v)
+{
+    QWidget* w = PmWidget(v);
+    QPalette p = w->palette();
+    QColor c = v->colorFrente >= 0 ? QColor::fromRgb(static_cast<QRgb>(v->colorFrente)) : QColor(Qt::black);
+    if (Clase(v) == SS_FGNDRECT) {
+        p.setColor(QPalette::Window, c);
+    } else if (v->colorFrente >= 0) {
+        p.setColor(QPalette::WindowText, PmColorLegible(c, p));
+    }
+    w->setPalette(p);
+}
+
+QWidget* Crear(Ventana* v, QWidget* padre)
 {
     QWidget* w = nullptr;
     switch (Clase(v)) {
@@ -72,9 +100,11 @@ QWidget* PmCrearEstatico(Ventana* v, QWidget* padre)
     v->widget = w;
     w->setFocusPolicy(Qt::NoFocus);
     PmEstaticoTexto(v);
-    PmEstaticoColor(v);
+    Color(v);
     return w;
 }
+
+}   // namespace
 
 void PmEstaticoTexto(Ventana* v)
 {
@@ -87,7 +117,7 @@ void PmEstaticoTexto(Ventana* v)
     case SS_ICON: PintarIcono(v, static_cast<QLabel*>(w)); break;
     default:
         static_cast<QLabel*>(w)->setText(TextoEtiqueta(v, static_cast<QLabel*>(w)));
-        PmEstaticoAjustarFuente(v);
+        AjustarFuente(v);
         break;
     }
     PmNombrarControl(v);
@@ -110,36 +140,6 @@ void PmEstaticoAutoTamano(Ventana* v)
     v->cyAvisado = v->cy;
 }
 
-// A face larger than the one the template was drawn with would cut the
-// text: the size comes down until the text fits the control.
-void PmEstaticoAjustarFuente(Ventana* v)
-{
-    if (v->fuente.empty() || Clase(v) != SS_TEXT || v->cx <= 0)
-        return;
-    QFont f = PmFuenteDe(v->fuente);
-    QString texto = PmTextoSinMarca(v->texto);
-    auto cabe = [&] {
-        QFontMetrics fm(f);
-        return fm.horizontalAdvance(texto) <= v->cx && fm.height() <= v->cy;
-    };
-    while (f.pointSize() > 6 && !cabe())
-        f.setPointSize(f.pointSize() - 1);
-    PmWidget(v)->setFont(f);
-}
-
-void PmEstaticoColor(Ventana* v)
-{
-    QWidget* w = PmWidget(v);
-    QPalette p = w->palette();
-    QColor c = v->colorFrente >= 0 ? QColor::fromRgb(static_cast<QRgb>(v->colorFrente)) : QColor(Qt::black);
-    if (Clase(v) == SS_FGNDRECT) {
-        p.setColor(QPalette::Window, c);
-    } else if (v->colorFrente >= 0) {
-        p.setColor(QPalette::WindowText, PmColorLegible(c, p));
-    }
-    w->setPalette(p);
-}
-
 void PmAplicarEtiquetas(Ventana* v)
 {
     if (v == nullptr || !v->widget || v->tipo != PM_ESTATICO)
@@ -149,3 +149,8 @@ void PmAplicarEtiquetas(Ventana* v)
         PmEstaticoTexto(v);
     }
 }
+
+extern const PmClaseQt PmClaseEstatico = {.crear = Crear, .presentacion = [](Ventana* v) {
+                                              AjustarFuente(v);
+                                              Color(v);
+                                          }};

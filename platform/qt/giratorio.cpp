@@ -146,14 +146,7 @@ QAccessibleInterface* Fabrica(const QString& clase, QObject* o)
     return g != nullptr ? new GiroAccesible(g) : nullptr;
 }
 
-}   // namespace
-
-void PmInstalarGirosAccesibles()
-{
-    QAccessible::installFactory(Fabrica);
-}
-
-QWidget* PmCrearSpin(Ventana* v, QWidget* padre)
+QWidget* Crear(Ventana* v, QWidget* padre)
 {
     auto* s = new GiroPm(padre);
     s->setFocusPolicy((v->estilo & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
@@ -163,15 +156,25 @@ QWidget* PmCrearSpin(Ventana* v, QWidget* padre)
     return s;
 }
 
-void PmGiratorioAlWidget(Ventana* v)
+void AlWidget(Ventana* v)
 {
     static_cast<GiroPm*>(PmWidget(v))->Fijar(v);
 }
 
-void PmGiratorioDelWidget(Ventana* v, bool comoTecleado)
+void DelWidget(Ventana* v, bool comoTecleado)
 {
     auto* s = static_cast<GiroPm*>(PmWidget(v));
     if (comoTecleado)
         s->interpretText();
     v->giroValor = s->value();
+}
+
+}   // namespace
+
+extern const PmClaseQt PmClaseGiratorio = {
+    .crear = Crear, .alWidget = AlWidget, .delWidget = DelWidget, .usaTecla = [](const QKeyEvent*) { return true; }};
+
+void PmInstalarGirosAccesibles()
+{
+    QAccessible::installFactory(Fabrica);
 }

@@ -111,9 +111,7 @@ void Rellenar(Ventana* v)
     PmAvisarCambio(v);
 }
 
-}   // namespace
-
-QWidget* PmCrearLista(Ventana* v, QWidget* padre)
+QWidget* Crear(Ventana* v, QWidget* padre)
 {
     auto* l = new ListaPm(padre);
     l->setFocusPolicy((v->estilo & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
@@ -125,7 +123,7 @@ QWidget* PmCrearLista(Ventana* v, QWidget* padre)
     return l;
 }
 
-void PmListaAlWidget(Ventana* v)
+void AlWidget(Ventana* v)
 {
     // An emptied list, or a widget that has no items yet (a new one), takes
     // them all.
@@ -140,3 +138,8 @@ void PmListaAlWidget(Ventana* v)
             delete Lista(v)->takeItem(c.indice);
     v->pendientes.clear();
 }
+
+}   // namespace
+
+extern const PmClaseQt PmClaseLista = {
+    .crear = Crear, .alWidget = AlWidget, .usaTecla = [](const QKeyEvent*) { return true; }};

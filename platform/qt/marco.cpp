@@ -14,15 +14,6 @@
 #include <algorithm>
 #include <map>
 
-QWidget* PmCrearDialogo(Ventana* d)
-{
-    auto* w = new VentanaPm(nullptr, PmBanderasMarco(d->controles, true));
-    w->setWindowModality(Qt::ApplicationModal);
-    w->setWindowTitle(PmDe850(d->texto));
-    w->setAccessibleName(PmTextoSinMarca(d->texto));
-    return w;
-}
-
 namespace {
 
 // "~Guardar\tAlt+G": the item reads "Guardar" and Alt+G is its key, shown in
@@ -132,16 +123,6 @@ QIcon PmIcono(const ICONO_RC* icono)
     return i->second;
 }
 
-QWidget* PmCrearMarco(Ventana* f)
-{
-    auto* w = new VentanaPm(nullptr, PmBanderasMarco(f->controles, false));
-    w->setWindowTitle(PmDe850(f->texto));
-    w->setAccessibleName(PmTextoSinMarca(f->texto));
-    if (f->icono != nullptr)
-        w->setWindowIcon(PmIcono(f->icono));
-    return w;
-}
-
 void PmConstruirMenu(Ventana* f)
 {
     if (f->menu == nullptr || !f->widget || PmWidget(f)->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly))
@@ -149,3 +130,21 @@ void PmConstruirMenu(Ventana* f)
     f->altoMenu = ConstruirMenu(PmWidget(f), f->menu, f->cliente != NULLHANDLE ? f->cliente : f->hwnd);
     PmQtGeometria(f);
 }
+
+namespace {
+
+QWidget* Crear(Ventana* v, QWidget*)
+{
+    auto* w = new VentanaPm(nullptr, PmBanderasMarco(v->controles, v->dialogo));
+    if (v->dialogo)
+        w->setWindowModality(Qt::ApplicationModal);
+    w->setWindowTitle(PmDe850(v->texto));
+    w->setAccessibleName(PmTextoSinMarca(v->texto));
+    if (v->icono != nullptr)
+        w->setWindowIcon(PmIcono(v->icono));
+    return w;
+}
+
+}   // namespace
+
+extern const PmClaseQt PmClaseMarco = {.crear = Crear};

@@ -40,9 +40,8 @@ void PmQtPresentacion(Ventana* v)
 {
     if (!v->fuente.empty())
         PmWidget(v)->setFont(PmFuenteDe(v->fuente));
-    if (v->tipo == PM_ESTATICO) {
-        PmEstaticoAjustarFuente(v);
-        PmEstaticoColor(v);
+    if (auto propia = PmClaseDe(v).presentacion) {
+        propia(v);
     } else if (v->colorFrente >= 0) {
         QPalette p = PmWidget(v)->palette();
         QColor c = PmColorLegible(QColor::fromRgb(static_cast<QRgb>(v->colorFrente)), p);

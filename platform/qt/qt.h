@@ -38,6 +38,28 @@ void PmQtAlWidget(Ventana* v);                       // the entry's state onto i
 void PmQtDelWidget(Ventana* v, bool comoTecleado);   // what the user changed, back into the entry
 void PmRealizarHijos(Ventana* v);                    // the widgets of v's children, in creation order
 
+// ---------------------------------------------------------------- classes
+// What one class's widget is and does, all of it in the class's own file
+// (boton.cpp, estatico.cpp, lista.cpp, entrada.cpp, giratorio.cpp,
+// marco.cpp, cliente.cpp), found by the entry's kind in one place
+// (clases.cpp). A row left empty does nothing.
+struct PmClaseQt {
+    // Its widget under zona (nullptr: a top-level window), as the entry is now.
+    QWidget* (*crear)(Ventana* v, QWidget* zona) = nullptr;
+    // The entry's state onto the widget (controlador.h's alWidget), also
+    // what it gathered before the widget existed.
+    void (*alWidget)(Ventana* v) = nullptr;
+    // What the user changed in the widget, back into the entry.
+    void (*delWidget)(Ventana* v, bool comoTecleado) = nullptr;
+    // The entry's colour (and a font fitted to the control) where the class
+    // has a way of its own; otherwise every widget's (presentacion.cpp).
+    void (*presentacion)(Ventana* v) = nullptr;
+    // Whether the control keeps a key for itself; Tab, Enter, Esc, the
+    // function keys and Alt with anything are the window's in any control.
+    bool (*usaTecla)(const QKeyEvent* e) = nullptr;
+};
+const PmClaseQt& PmClaseDe(const Ventana* v);
+
 // ---------------------------------------------------------------- start
 void PmAsegurarQt();       // the QApplication, created on first use
 void PmExigirPantalla();   // without a screen to show windows on: a line on stderr, exit status 1
@@ -73,34 +95,21 @@ void PmQtTextoAlWidget(Ventana* v);
 bool PmQtTextoDeWidget(Ventana* v, std::string* s);
 
 // ---------------------------------------------------------------- controls
-QWidget* PmCrearBoton(Ventana* v, QWidget* padre);
-QWidget* PmCrearEstatico(Ventana* v, QWidget* padre);
-QWidget* PmCrearLista(Ventana* v, QWidget* padre);
-QWidget* PmCrearEntrada(Ventana* v, QWidget* padre);
-QWidget* PmCrearSpin(Ventana* v, QWidget* padre);
 void PmBotonTexto(Ventana* v);   // a button shows its text
 void PmQtPulsar(Ventana* boton);
 bool PmQtEsMnemonico(const Ventana* boton, USHORT caracter);
 void PmEstaticoTexto(Ventana* v);
-void PmEstaticoAutoTamano(Ventana* v);   // SS_AUTOSIZE: fits the text
-void PmEstaticoColor(Ventana* v);
-void PmEstaticoAjustarFuente(Ventana* v);                          // a template's font, cut down to fit the control
+void PmEstaticoAutoTamano(Ventana* v);                             // SS_AUTOSIZE: fits the text
 void PmQtPresentacion(Ventana* v);                                 // colour and font of the entry on its widget
 QFont PmFuenteDe(const std::string& nombreTamano);                 // "18.Tms Rmn" -> a serif font of 18 points
 double PmContraste(const QColor& a, const QColor& b);              // WCAG's ratio, 1 to 21
 QColor PmColorLegible(const QColor& deseado, const QPalette& p);   // deseado, or the nearest that reads on p
-void PmListaAlWidget(Ventana* v);       // a list box's widget takes its pending changes, or every item
-void PmEntradaAlWidget(Ventana* v);     // an entry field's widget takes its limit and text
-void PmGiratorioAlWidget(Ventana* v);   // a spin button's widget takes its limits and value
-void PmGiratorioDelWidget(Ventana* v, bool comoTecleado);   // its value into the entry
-void PmAplicarEtiquetas(Ventana* v);                        // a label's buddy from companero
-void PmAplicarFoco(Ventana* v);                             // the focus as WinSetFocus gives it, on a realised control
+void PmAplicarEtiquetas(Ventana* v);                               // a label's buddy from companero
+void PmAplicarFoco(Ventana* v);   // the focus as WinSetFocus gives it, on a realised control
 HWND PmQtConsultarFoco();
 void PmQtActualizar(Ventana* v, bool activar);
 
 // ------------------------------------------------------------ frames
-QWidget* PmCrearMarco(Ventana* v);      // a standard frame's top-level widget
-QWidget* PmCrearDialogo(Ventana* v);    // a dialog's, modal
 void PmConstruirMenu(Ventana* marco);   // its menu bar, once its client is realised
 Qt::WindowFlags PmBanderasMarco(ULONG fcf, bool dialogo);
 QIcon PmIcono(const ICONO_RC* icono);           // the icon at 32, 64 and 128 pixels
@@ -118,7 +127,7 @@ bool PmTraducirTecla(const QKeyEvent* e, PmTecla* t);   // false for a modifier 
 const ACCEL* PmBuscarAcelerador(const ACCELTABLE_RC* tabla, const PmTecla& t);
 MPARAM PmMp1Tecla(const PmTecla& t);
 MPARAM PmMp2Tecla(const PmTecla& t);
-bool PmControlUsaTecla(Ventana* control, bool enDialogo, const QKeyEvent* e);
+bool PmControlUsaTecla(Ventana* control, bool enDialogo, const QKeyEvent* e);   // the control keeps the key
 QKeySequence PmSecuenciaDe(const ACCEL& a);   // the key of an accelerator, empty for a scan code
 QString PmTeclaQuePulsa(Ventana* boton);      // the key that presses a push button, "" for none
 

@@ -4,9 +4,8 @@
 // so that a run that shows nothing never starts Qt. A top-level window is
 // realised with everything it holds; a window created inside a realised one
 // gets its widget at once. Each class builds its widget from the entry in
-// its own file (PmCrearBoton...); what every widget takes afterwards (state
+// its own file (its PmClaseQt); what every widget takes afterwards (state
 // set while it had none, geometry, stacking, visibility) is done here.
-#include "platform/qt/accesible.h"
 #include "platform/qt/qt.h"
 
 #include <QWidget>
@@ -14,25 +13,6 @@
 #include <algorithm>
 
 namespace {
-
-QWidget* CrearSegunClase(Ventana* v, QWidget* zona)
-{
-    switch (v->tipo) {
-    case PM_BOTON: return PmCrearBoton(v, zona);
-    case PM_ESTATICO: return PmCrearEstatico(v, zona);
-    case PM_LISTA: return PmCrearLista(v, zona);
-    case PM_ENTRADA: return PmCrearEntrada(v, zona);
-    case PM_SPIN: return PmCrearSpin(v, zona);
-    case PM_MARCO: return v->dialogo ? PmCrearDialogo(v) : PmCrearMarco(v);
-    default: {
-        auto* w = new VentanaPm(zona, zona == nullptr ? Qt::Window : Qt::Widget);
-        w->setAccessibleName(PmTextoSinMarca(v->texto));
-        if (zona == nullptr)
-            w->setWindowTitle(PmDe850(v->texto));
-        return w;
-    }
-    }
-}
 
 // What the entry gathered while it had no widget.
 void TomarEstado(Ventana* v)
@@ -76,18 +56,14 @@ void Nombrar(HWND h)
 
 void PmQtAlWidget(Ventana* v)
 {
-    switch (v->tipo) {
-    case PM_LISTA: PmListaAlWidget(v); break;
-    case PM_ENTRADA: PmEntradaAlWidget(v); break;
-    case PM_SPIN: PmGiratorioAlWidget(v); break;
-    default: break;
-    }
+    if (auto alWidget = PmClaseDe(v).alWidget)
+        alWidget(v);
 }
 
 void PmQtDelWidget(Ventana* v, bool comoTecleado)
 {
-    if (v->tipo == PM_SPIN)
-        PmGiratorioDelWidget(v, comoTecleado);
+    if (auto delWidget = PmClaseDe(v).delWidget)
+        delWidget(v, comoTecleado);
 }
 
 void PmCrearWidget(Ventana* v)
@@ -97,7 +73,7 @@ void PmCrearWidget(Ventana* v)
     PmAsegurarQt();
     Ventana* vp = v->padre == HWND_DESKTOP ? nullptr : PmVentana(v->padre);
     QWidget* zona = vp != nullptr ? PmWidget(vp) : nullptr;
-    QWidget* w = CrearSegunClase(v, zona);
+    QWidget* w = PmClaseDe(v).crear(v, zona);
     PmAsociarWidget(v, w);
     TomarEstado(v);
     PmQtGeometria(v);

@@ -163,18 +163,10 @@ bool PmControlUsaTecla(Ventana* control, bool enDialogo, const QKeyEvent* e)
     bool tab = (k == Qt::Key_Tab || k == Qt::Key_Backtab) && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (tab)
         return enDialogo;   // Qt moves among the dialog's tab stops
-    switch (control->tipo) {
-    case PM_BOTON:
-        return k == Qt::Key_Space && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    case PM_ENTRADA:
-        return !(EsComun(k) || alt || k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp ||
-                 k == Qt::Key_PageDown);
-    case PM_SPIN:
-    case PM_LISTA:
-        return !(EsComun(k) || alt);
-    default:
+    if (EsComun(k) || alt)
         return false;
-    }
+    auto usa = PmClaseDe(control).usaTecla;
+    return usa != nullptr && usa(e);
 }
 
 QKeySequence PmSecuenciaDe(const ACCEL& a)
