@@ -18,6 +18,9 @@ paquetes=(
   fonts-urw-base35
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xdotool faketime x11-utils strace
+  # a window manager, whose title bars the tests of dialog titles look at, and
+  # xrdb, which sets the font density (Xft.dpi) as a desktop does
+  openbox x11-xserver-utils
   # the address book and calendar programs that read festin-contactos' files in the tests
   khard vdirsyncer khal
   at-spi2-core python3-pyatspi dbus dbus-x11

@@ -80,6 +80,18 @@ struct PmAutoTinta {
     double contraste = 0;         // 0: nothing to measure
 };
 PmAutoTinta PmAutoMedirTexto(HWND control);
+// The rows of a text control's line in a picture of its window at the
+// screen's density, counted from the control's top: the room inside its frame
+// (the rows of the line that are mostly its background), the first and last
+// rows that hold ink of its text (-1: none), and how many rows the ink of its
+// text takes when nothing of it is cut. An entry field's own line, a spin
+// button's field.
+struct PmAutoFilas {
+    int sitioArriba = -1, sitioAbajo = -1;
+    int tintaArriba = -1, tintaAbajo = -1;
+    int altoTinta = 0;
+};
+PmAutoFilas PmAutoFilasDeTexto(HWND control);
 // A message box's text, title and style (the window a step received).
 std::string PmAutoCajaTexto(HWND caja);
 ULONG PmAutoCajaEstilo(HWND caja);

@@ -2,7 +2,9 @@
 // Entry fields (WC_ENTRYFIELD) over QLineEdit: typing stops at the entry's
 // limit (which the core cuts texts to), and only
 // characters that code page 850 can hold, so whatever is typed can be read
-// back into the program's buffers. ES_MARGIN draws a frame.
+// back into the program's buffers. ES_MARGIN draws a frame; the line
+// (campo.cpp) shows accents and descenders whole.
+#include "platform/qt/campo.h"
 #include "platform/qt/qt.h"
 
 #include <QKeyEvent>
@@ -23,10 +25,9 @@ public:
 
 QWidget* Crear(Ventana* v, QWidget* padre)
 {
-    auto* e = new QLineEdit(padre);
+    QLineEdit* e = PmNuevoCampo(padre, (v->estilo & ES_MARGIN) != 0);
     e->setMaxLength(v->limite);
     e->setValidator(new Validador850(e));
-    e->setFrame((v->estilo & ES_MARGIN) != 0);
     e->setFocusPolicy((v->estilo & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
     e->setText(PmDe850(v->texto));
     return e;

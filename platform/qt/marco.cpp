@@ -5,6 +5,7 @@
 // realised; the menu bar's height is known from then on.
 #include "platform/qt/accesible.h"
 #include "platform/qt/estado.h"
+#include "platform/qt/titulo.h"
 
 #include <QImage>
 #include <QMenu>
@@ -135,6 +136,8 @@ namespace {
 
 QWidget* Crear(Ventana* v, QWidget*)
 {
+    if (v->dialogo)
+        PmAnchoParaTitulo(v);
     auto* w = new VentanaPm(nullptr, PmBanderasMarco(v->controles, v->dialogo));
     if (v->dialogo)
         w->setWindowModality(Qt::ApplicationModal);

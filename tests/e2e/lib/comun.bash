@@ -3,8 +3,8 @@
 # session bus and accessibility bus; a scratch copy of the program, whose
 # data file and temporary copy live beside it; today's date set by
 # libfaketime; windows found by title, keys sent to them, read through AT-SPI;
-# what a screen reader (Orca) speaks; the end of the program and its exit
-# status; failing with a message.
+# what a screen reader (Orca) speaks; a window manager that draws title bars;
+# the end of the program and its exit status; failing with a message.
 #
 #   source "$(dirname "$0")/lib/comun.bash"; preparar "${1:-}"
 #   escribir_fichas "$DIR/Festin.AGD" "Ana|Sur|5|3|1960" ...
@@ -33,6 +33,7 @@ DIR=""
 PROG_PID=""
 XVFB_PID=""
 LECTOR_PID=""
+GESTOR_PID=""
 ESTADO=""
 
 # falla <message>: says what failed, with the windows on screen, a
@@ -128,6 +129,7 @@ preparar() {
 }
 
 limpiar() {
+  gestor_parar
   if [ -n "$LECTOR_PID" ]; then
     # Its log is written line by line: nothing is lost, and its own shutdown
     # can hang on a display about to go.
@@ -361,6 +363,35 @@ lector_esperar() {
   echo "Orca did not say \"$frase\" within $limite s; it said:" >&2
   echo "$dicho" >&2
   return 1
+}
+
+# gestor_iniciar <dpi>: the font density a desktop sets (Xft.dpi, which Qt
+# and the window manager read as they start), then a window manager, openbox,
+# which draws title bars as a desktop does (the X server alone draws none).
+# Waits until it manages the screen.
+gestor_iniciar() {
+  fuera_de_subshell gestor_iniciar
+  command -v openbox >/dev/null || falla "openbox is not installed"
+  command -v xrdb >/dev/null || falla "xrdb is not installed"
+  echo "Xft.dpi: $1" | xrdb -merge || falla "xrdb could not set Xft.dpi"
+  openbox --sm-disable >"$DIR/gestor.log" 2>&1 &
+  GESTOR_PID=$!
+  local _
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  falla "openbox did not start: $(cat "$DIR/gestor.log")"
+}
+
+# gestor_parar: ends the window manager gestor_iniciar started, if any.
+gestor_parar() {
+  [ -n "$GESTOR_PID" ] || return 0
+  kill "$GESTOR_PID" 2>/dev/null
+  wait "$GESTOR_PID" 2>/dev/null
+  GESTOR_PID=""
+  xprop -root -remove _NET_SUPPORTING_WM_CHECK 2>/dev/null
+  return 0
 }
 
 # escribir_fichas <file> "names|surnames|day|month|year"...: writes a data
