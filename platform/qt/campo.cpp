@@ -76,6 +76,14 @@ protected:
             Ajustar();
         }
     }
+    bool event(QEvent* e) override
+    {
+        // On a screen of another density the same font takes other rows.
+        bool r = QLineEdit::event(e);
+        if (e->type() == QEvent::ScreenChangeInternal)
+            Ajustar();
+        return r;
+    }
     void focusInEvent(QFocusEvent* e) override
     {
         QLineEdit::focusInEvent(e);
