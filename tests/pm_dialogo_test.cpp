@@ -41,8 +41,17 @@ const DLGITEM_RC Items60[] = {
     {WC_STATIC, 64, "Mes", 50, 22, 16, 8, WS_VISIBLE | SS_TEXT, 0, -1, nullptr},
     {WC_BUTTON, 65, "~Aceptar", 20, 3, 40, 14, WS_VISIBLE | WS_TABSTOP, 0, -1, nullptr},
 };
-const DLGTEMPLATE_RC Plantillas[] = {{10, Items10, 4}, {20, Items20, 4}, {30, Items30, 3}, {60, Items60, 6}};
-const RECURSOS_RC Recursos = {nullptr, 0, nullptr, 0, nullptr, 0, Plantillas, 4};
+// Dialog 70: buttons without a mnemonic, with "~" last, with accented letters (~Ñu, ~Índice).
+const DLGITEM_RC Items70[] = {
+    {WC_FRAME, 70, "Setenta", 0, 0, 160, 40, FS_DLGBORDER, FCF_TITLEBAR, -1, nullptr},
+    {WC_BUTTON, 71, "Sin", 5, 3, 30, 14, WS_VISIBLE | WS_TABSTOP, 0, -1, nullptr},
+    {WC_BUTTON, 72, "Fin~", 40, 3, 30, 14, WS_VISIBLE | WS_TABSTOP, 0, -1, nullptr},
+    {WC_BUTTON, 73, "~\xA5u", 75, 3, 30, 14, WS_VISIBLE | WS_TABSTOP, 0, -1, nullptr},
+    {WC_BUTTON, 74, "~\xD6ndice", 110, 3, 40, 14, WS_VISIBLE | WS_TABSTOP, 0, -1, nullptr},
+};
+const DLGTEMPLATE_RC Plantillas[] = {
+    {10, Items10, 4}, {20, Items20, 4}, {30, Items30, 3}, {60, Items60, 6}, {70, Items70, 5}};
+const RECURSOS_RC Recursos = {nullptr, 0, nullptr, 0, nullptr, 0, Plantillas, 5};
 
 std::vector<ULONG> Comandos;   // the WM_COMMAND ids the dialog procedure saw
 bool VisibleAlIniciar = true;
@@ -129,6 +138,34 @@ TEST_F(PmDialogo, ALetterOnAButtonIsItsMnemonic)
         PmAutoTecla("d");
     });
     EXPECT_EQ(Correr(10), 13u);
+}
+
+// A character on a button presses the button whose "~" letter it is, in
+// either case, accented letters too; a button without one is never pressed.
+TEST_F(PmDialogo, AMnemonicLetterMatchesInEitherCase)
+{
+    struct Caso {
+        USHORT caracter;   // code page 850
+        ULONG pulsado;     // 0: none, the dialog ends with 99
+    };
+    const Caso casos[] = {
+        {0xA4, 73},   // ñ for Ñ
+        {0xA5, 73},   // Ñ
+        {0xA1, 74},   // í for Í
+        {'I', 0},     // I is not Í
+        {'s', 0},     // "Sin" has no mnemonic
+        {0, 0},       // nor does a character of none
+        {0x1A5, 0},   // a character outside code page 850's bytes
+    };
+    for (const Caso& c : casos) {
+        Comandos.clear();
+        PmAutoCuandoAbra([&c](HWND dlg) {
+            WinSetFocus(HWND_DESKTOP, WinWindowFromID(dlg, 71));
+            WinSendMsg(dlg, WM_CHAR, MPFROMLONG(KC_CHAR), MPFROM2SHORT(c.caracter, 0));
+            WinPostMsg(dlg, WM_COMMAND, MPFROMSHORT(99), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
+        });
+        EXPECT_EQ(Correr(70), c.pulsado != 0 ? c.pulsado : 99u) << "character " << c.caracter;
+    }
 }
 
 TEST_F(PmDialogo, AltAndTheLetterPressesTheButton)

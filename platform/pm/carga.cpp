@@ -101,8 +101,8 @@ void Usar(const PmControlador* t, const std::string& deDonde)
     llenar(u.base, n.base);
     llenar(u.realizar, n.realizar);
     llenar(u.crearWidget, n.crearWidget);
-    llenar(u.autoTamano, n.autoTamano);
     llenar(u.borrarWidget, n.borrarWidget);
+    llenar(u.reiniciar, n.reiniciar);
     llenar(u.geometria, n.geometria);
     llenar(u.rectangulo, n.rectangulo);
     llenar(u.reubicarHijos, n.reubicarHijos);
@@ -113,17 +113,12 @@ void Usar(const PmControlador* t, const std::string& deDonde)
     llenar(u.activar, n.activar);
     llenar(u.esperarEventos, n.esperarEventos);
     llenar(u.despertar, n.despertar);
-    llenar(u.textoAlWidget, n.textoAlWidget);
-    llenar(u.textoDeWidget, n.textoDeWidget);
-    llenar(u.nombrarHijos, n.nombrarHijos);
-    llenar(u.aplicarEtiqueta, n.aplicarEtiqueta);
+    llenar(u.nombrar, n.nombrar);
     llenar(u.aplicarFoco, n.aplicarFoco);
     llenar(u.consultarFoco, n.consultarFoco);
     llenar(u.actualizar, n.actualizar);
     llenar(u.presentacion, n.presentacion);
     llenar(u.listaAplicar, n.listaAplicar);
-    llenar(u.pulsar, n.pulsar);
-    llenar(u.esMnemonico, n.esMnemonico);
     llenar(u.alWidget, n.alWidget);
     llenar(u.delWidget, n.delWidget);
     llenar(u.cajaMensaje, n.cajaMensaje);

@@ -13,7 +13,7 @@
 #include "platform/pm/interno.h"
 
 // The layout core and module share: bumped whenever a row or Ventana changes.
-#define PM_VERSION_CONTROLADOR 3
+#define PM_VERSION_CONTROLADOR 4
 
 struct PmControlador {
     // What the table was built for; the core refuses any other. These three
@@ -31,8 +31,8 @@ struct PmControlador {
     // Realising and destroying.
     void (*realizar)(Ventana* v);      // any entry: the widgets of its top-level window and all it holds
     void (*crearWidget)(Ventana* v);   // an unrealised entry under a realised parent
-    void (*autoTamano)(Ventana* v);    // an SS_AUTOSIZE static fits its text
     void (*borrarWidget)(void* widget);
+    void (*reiniciar)();   // its own state as a run starts, once every window is destroyed
 
     // Geometry, stacking, visibility.
     void (*geometria)(Ventana* v);       // the widget and its children's from the table
@@ -48,26 +48,24 @@ struct PmControlador {
     void (*esperarEventos)();   // runs it until something for the layer happens
     void (*despertar)();        // ends every wait in progress
 
-    // Text, focus, updates, presentation.
-    void (*textoAlWidget)(Ventana* v);                   // the entry's text, as its class shows it
-    bool (*textoDeWidget)(Ventana* v, std::string* s);   // what an entry field or spin holds now
-    void (*nombrarHijos)(HWND padre);                    // the accessible names of a window's controls
-    void (*aplicarEtiqueta)(Ventana* v);                 // a label's buddy from companero
+    // Names, focus, updates, presentation.
+    void (*nombrar)(Ventana* v);   // once all its controls exist: labels' buddies and accessible names
     void (*aplicarFoco)(Ventana* v);
     HWND (*consultarFoco)();                        // the window that has the keyboard focus
     void (*actualizar)(Ventana* v, bool activar);   // WinEnableWindowUpdate
     void (*presentacion)(Ventana* v);               // the entry's colour and font
     void (*listaAplicar)(Ventana* v);               // the window-list visibility
 
-    // Controls.
-    void (*pulsar)(Ventana* boton);                               // clicks a push button
-    bool (*esMnemonico)(const Ventana* boton, USHORT caracter);   // its "~" letter, letter case aside
-    // The entry's state onto its widget, whatever changed: a list box's items
-    // (its pending changes, or a fill), a spin button's limits and value, an
-    // entry field's limit and text. The class's own file there says how.
+    // A control's state onto its widget, whatever changed: a text the
+    // program set (textoNuevo), a list box's items (its pending changes, or
+    // a fill), a spin button's limits and value, an entry field's limit, a
+    // push button's click (pulsado). The class's own file there says how;
+    // the widget takes what is pending, and textoNuevo and pulsado are clear
+    // after it.
     void (*alWidget)(Ventana* v);
-    // What the user changed in the widget back into the entry: a spin
-    // button's value, read as typed when comoTecleado.
+    // What the user changed in the widget back into the entry: an entry
+    // field's or spin button's text as typed, a spin button's value (its
+    // text read as a number first when comoTecleado).
     void (*delWidget)(Ventana* v, bool comoTecleado);
 
     // What only the toolkit does: message boxes, the file dialog, painting.

@@ -82,10 +82,13 @@ void Pulsar(HWND boton)
     Ventana* b = PmVentana(boton);
     if (!PmEsBotonPulsable(b))
         return;
-    if (b->widget)
-        PmQt()->pulsar(b);
-    else
+    // A realised button clicks as a user's click does, which a screen reader sees.
+    if (b->widget) {
+        b->pulsado = true;
+        PmQt()->alWidget(b);
+    } else {
         WinPostMsg(b->dueno, WM_COMMAND, MPFROMSHORT(b->id), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
+    }
 }
 
 // The arrows move the focus among the dialog's tab stops, in template order.
@@ -138,7 +141,7 @@ MRESULT TeclaDeDialogo(HWND dlg, MPARAM mp1, MPARAM mp2)
     // button only while the toolkit runs).
     if ((fs & KC_CHAR) && !(fs & (KC_ALT | KC_CTRL)) && enBoton) {
         for (HWND h : PmHijos(dlg))
-            if (Ventana* b = PmVentana(h); PmEsBotonPulsable(b) && PmQt()->esMnemonico(b, ch)) {
+            if (Ventana* b = PmVentana(h); PmEsBotonPulsable(b) && PmEsMnemonico(b, ch)) {
                 Pulsar(h);
                 return MRFROMLONG(TRUE);
             }
@@ -195,11 +198,8 @@ HWND PmLoadDlg(const RECURSOS_RC* programa, HWND, HWND dueno, PFNWP proc, HMODUL
     EnlazarMnemonicos(hijos);
     if ((d = PmVentana(dlg)) == nullptr)
         return NULLHANDLE;
-    if (d->widget) {   // a self-sizing static had it realised
-        for (HWND h : hijos)
-            PmQt()->aplicarEtiqueta(PmVentana(h));
-        PmQt()->nombrarHijos(dlg);
-    }
+    if (d->widget)   // a self-sizing static had it realised
+        PmQt()->nombrar(d);
     HWND foco = PrimerFoco(dlg);
     if (foco != 0)
         WinSetFocus(HWND_DESKTOP, foco);

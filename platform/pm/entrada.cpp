@@ -23,7 +23,7 @@ MRESULT EntradaProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
     case EM_SETTEXTLIMIT:
         v->limite = SHORT1FROMMP(mp1);
         if (v->widget)
-            v->texto = PmTextoActual(v);   // what was typed
+            PmQt()->delWidget(v, false);   // what was typed
         PmCortarEntrada(v);
         if (v->widget)
             PmQt()->alWidget(v);

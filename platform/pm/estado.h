@@ -43,6 +43,7 @@ struct PmEstado {
 
 PmEstado& PmElEstado();
 // PmReiniciarEstado (pm.h): every window destroyed, the queue emptied, the
-// classes, a fixed screen and the extra resources forgotten. Handles stay
-// unused from before (a stale one never names a new window), and so does the
-// driver table: a loaded toolkit cannot be unloaded.
+// classes, a fixed screen and the extra resources forgotten, and the toolkit
+// half's own state put back (its reiniciar row). Handles stay unused from
+// before (a stale one never names a new window), and so does the driver
+// table: a loaded toolkit cannot be unloaded.

@@ -47,6 +47,7 @@ struct Ventana {
     ULONG id = 0;
     ULONG estilo = 0;
     std::string texto;           // code page 850
+    bool textoNuevo = false;     // the program set texto: the widget has yet to take it whole
     LONG x = 0, y = 0, cx = 0, cy = 0;   // pixels, lower left corner, y upwards
     LONG cxAvisado = 0, cyAvisado = 0;   // the size the last WM_SIZE announced
     ULONG controles = 0;         // FCF_* of a frame
@@ -71,6 +72,7 @@ struct Ventana {
     bool actualizar = true;      // WinEnableWindowUpdate
     HWND foco = 0;               // top-level: the control that has (or gets) its focus
     HWND companero = 0;          // a label: the control its mnemonic moves the focus to
+    bool pulsado = false;        // a push button: a click its widget has yet to give
     std::deque<std::string> items;                             // list box, code page 850
     std::vector<PmCambioLista> pendientes;                     // list box: changes its widget still has to take,
     bool vaciada = false;                                      // ... or all of them after it was emptied
@@ -137,7 +139,7 @@ MRESULT PmDespachar(const QMSG* qmsg);
 
 // ------------------------------------------------------------------- text
 LONG PmCopiarAcotado(const std::string& s, LONG tam, PSZ destino);
-std::string PmTextoActual(Ventana* v);   // in code page 850, from the widget once an entry or spin is realised
+std::string PmTextoActual(Ventana* v);   // in code page 850, what the user typed once an entry or spin is realised
 
 // ---------------------------------------------------------------- controls
 MRESULT BotonProc(HWND, ULONG, MPARAM, MPARAM);
@@ -146,12 +148,13 @@ MRESULT ListaProc(HWND, ULONG, MPARAM, MPARAM);
 MRESULT EntradaProc(HWND, ULONG, MPARAM, MPARAM);
 MRESULT SpinProc(HWND, ULONG, MPARAM, MPARAM);
 MRESULT FrameProc(HWND, ULONG, MPARAM, MPARAM);
-MRESULT PmPasarAlDueno(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);  // WM_CHAR a control did not use
-bool PmEsBotonPulsable(Ventana* v);                // a push button
-void PmCortarEntrada(Ventana* v);                  // an entry field's text within its limit
-LONG PmGiroAcotado(const Ventana* spin, long long valor);   // valor within the spin button's limits
-bool PmEsTabStop(const Ventana* v);                // WS_TABSTOP, enabled and not hidden
-void PmAplicarPresentacion(Ventana* v);            // colour and font of the entry on its widget, once it has one
+MRESULT PmPasarAlDueno(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);   // WM_CHAR a control did not use
+bool PmEsBotonPulsable(Ventana* v);                                     // a push button
+bool PmEsMnemonico(const Ventana* boton, USHORT caracter);              // its "~" letter, letter case aside
+void PmCortarEntrada(Ventana* v);                                       // an entry field's text within its limit
+LONG PmGiroAcotado(const Ventana* spin, long long valor);               // valor within the spin button's limits
+bool PmEsTabStop(const Ventana* v);                                     // WS_TABSTOP, enabled and not hidden
+void PmAplicarPresentacion(Ventana* v);   // colour and font of the entry on its widget, once it has one
 
 // -------------------------------------------------------------- observer
 // What the layer tells whoever watches it from outside (the tests'

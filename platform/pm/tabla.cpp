@@ -208,7 +208,8 @@ HWND WinCreateWindow(HWND padre, PCSZ clase, PCSZ texto, ULONG estilo, LONG x, L
         v->rotulo = v->texto;
     HWND h = v->hwnd;
 
-    // A self-sizing static's size is its text's in its font: Qt measures it.
+    // A self-sizing static's size is its text's in its font: Qt measures it
+    // as it builds the widget.
     bool medir = v->tipo == PM_ESTATICO && (v->estilo & SS_AUTOSIZE);
     if (vp != nullptr && vp->widget)
         PmQt()->crearWidget(v);
@@ -218,10 +219,6 @@ HWND WinCreateWindow(HWND padre, PCSZ clase, PCSZ texto, ULONG estilo, LONG x, L
         PmAplicarVisibilidad(v);   // a top-level window is realised when it is mapped
     if ((v = PmVentana(h)) == nullptr)
         return NULLHANDLE;
-    if (medir && v->widget) {
-        PmQt()->autoTamano(v);
-        PmAplicarGeometria(v);
-    }
     if (v->tipo == PM_CLIENTE)
         WinSendMsg(h, WM_CREATE, MPFROMP(datos), MPVOID);
     return PmVentana(h) != nullptr ? h : NULLHANDLE;

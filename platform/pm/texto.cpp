@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Window texts, set and read always with bounded copies into the caller's
-// buffer: from the entry, or from what the user typed into a realised entry
-// field or spin button. The entry holds code page 850; the toolkit half
-// converts at its edge.
+// buffer: from the entry, which takes back first what the user typed into a
+// realised entry field or spin button. The entry holds code page 850; the
+// toolkit half converts at its edge.
 #include "platform/pm/controlador.h"
 
 #include <algorithm>
@@ -21,11 +21,11 @@ LONG PmCopiarAcotado(const std::string& s, LONG tam, PSZ destino)
 
 std::string PmTextoActual(Ventana* v)
 {
-    std::string s = v->texto;
-    bool tecleado = v->widget != nullptr && PmQt()->textoDeWidget(v, &s);   // an entry field or spin, as typed
-    if (!tecleado && v->tipo == PM_SPIN)
-        s = std::to_string(v->giroValor);
-    return s;
+    if (v->widget)
+        PmQt()->delWidget(v, false);   // an entry field's or spin button's text as typed
+    else if (v->tipo == PM_SPIN)
+        return std::to_string(v->giroValor);
+    return v->texto;
 }
 
 BOOL WinSetWindowText(HWND hwnd, PCSZ texto)
@@ -44,8 +44,10 @@ BOOL WinSetWindowText(HWND hwnd, PCSZ texto)
     }
     if (v->tipo == PM_ENTRADA)
         PmCortarEntrada(v);
-    if (v->widget && !igual)
-        PmQt()->textoAlWidget(v);
+    if (v->widget && !igual) {
+        v->textoNuevo = true;
+        PmQt()->alWidget(v);
+    }
     return TRUE;
 }
 

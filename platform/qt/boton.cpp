@@ -3,14 +3,24 @@
 // WM_COMMAND (the adapter connects it). In a dialog BS_DEFAULT shows the
 // default button and "~" gives an Alt+letter mnemonic; in a standard frame's
 // client the accelerator table owns the keys, so the mnemonic is shown but
-// never becomes a Qt shortcut. A button is pressed as a click, and its
-// mnemonic letter matched letter case aside.
+// never becomes a Qt shortcut. A text the program sets, and a click it
+// gives, reach the widget as the entry's state.
 #include "platform/qt/accesible.h"
 #include "platform/qt/qt.h"
 
 #include <QKeyEvent>
 
 namespace {
+
+void Texto(Ventana* v)
+{
+    auto* b = static_cast<QPushButton*>(PmWidget(v));
+    b->setText(PmTextoMnemonico(v->texto));
+    Ventana* marco = PmMarcoDe(PmVentana(v->padre));
+    if (marco == nullptr || !marco->dialogo)
+        b->setShortcut(QKeySequence());
+    b->setAccessibleName(PmTextoSinMarca(v->texto));
+}
 
 QWidget* Crear(Ventana* v, QWidget* padre)
 {
@@ -20,9 +30,18 @@ QWidget* Crear(Ventana* v, QWidget* padre)
     b->setFocusPolicy((v->estilo & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
     Ventana* marco = PmMarcoDe(PmVentana(v->padre));
     b->setDefault((v->estilo & BS_DEFAULT) && marco != nullptr && marco->dialogo);
-    PmBotonTexto(v);
+    Texto(v);
     PmConectarBoton(v);
     return b;
+}
+
+// A click as the user's: pressed and released, which a screen reader sees.
+void AlWidget(Ventana* v)
+{
+    if (v->textoNuevo)
+        Texto(v);
+    if (v->pulsado)
+        static_cast<QPushButton*>(PmWidget(v))->click();
 }
 
 // Space presses it; every other key means something to the window.
@@ -33,25 +52,4 @@ bool UsaTecla(const QKeyEvent* e)
 
 }   // namespace
 
-extern const PmClaseQt PmClaseBoton = {.crear = Crear, .usaTecla = UsaTecla};
-
-void PmBotonTexto(Ventana* v)
-{
-    auto* b = static_cast<QPushButton*>(PmWidget(v));
-    b->setText(PmTextoMnemonico(v->texto));
-    Ventana* marco = PmMarcoDe(PmVentana(v->padre));
-    if (marco == nullptr || !marco->dialogo)
-        b->setShortcut(QKeySequence());
-    b->setAccessibleName(PmTextoSinMarca(v->texto));
-}
-
-void PmQtPulsar(Ventana* boton)
-{
-    static_cast<QPushButton*>(PmWidget(boton))->click();
-}
-
-bool PmQtEsMnemonico(const Ventana* boton, USHORT caracter)
-{
-    QChar letra = PmDe850(std::string(1, static_cast<char>(caracter))).at(0).toLower();
-    return PmMnemonico(boton->texto).toLower() == letra;
-}
+extern const PmClaseQt PmClaseBoton = {.crear = Crear, .alWidget = AlWidget, .usaTecla = UsaTecla};

@@ -10,12 +10,23 @@ namespace {
 QWidget* Crear(Ventana* v, QWidget* zona)
 {
     auto* w = new VentanaPm(zona, zona == nullptr ? Qt::Window : Qt::Widget);
-    w->setAccessibleName(PmTextoSinMarca(v->texto));
-    if (zona == nullptr)
-        w->setWindowTitle(PmDe850(v->texto));
+    PmTitular(v, w);
     return w;
+}
+
+void AlWidget(Ventana* v)
+{
+    if (v->textoNuevo)
+        PmTitular(v, PmWidget(v));
 }
 
 }   // namespace
 
-extern const PmClaseQt PmClaseCliente = {.crear = Crear};
+void PmTitular(const Ventana* v, QWidget* w)
+{
+    if (w->isWindow())
+        w->setWindowTitle(PmDe850(v->texto));
+    w->setAccessibleName(PmTextoSinMarca(v->texto));
+}
+
+extern const PmClaseQt PmClaseCliente = {.crear = Crear, .alWidget = AlWidget};

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The table the core calls the toolkit half through, and the module's one
 // entry point.
-#include "platform/qt/qt.h"
+#include "platform/qt/estado.h"
 
 #define PM_EXPORTAR __attribute__((visibility("default")))
 
@@ -17,8 +17,8 @@ const PmControlador Controlador = {
     .base = PmBaseQt,
     .realizar = PmRealizar,
     .crearWidget = PmCrearWidget,
-    .autoTamano = PmEstaticoAutoTamano,
     .borrarWidget = PmBorrarWidget,
+    .reiniciar = PmReiniciarEstadoQt,
     .geometria = PmQtGeometria,
     .rectangulo = PmQtRectangulo,
     .reubicarHijos = PmReubicarHijos,
@@ -29,17 +29,12 @@ const PmControlador Controlador = {
     .activar = PmQtActivar,
     .esperarEventos = PmQtEsperarEventos,
     .despertar = PmQtDespertar,
-    .textoAlWidget = PmQtTextoAlWidget,
-    .textoDeWidget = PmQtTextoDeWidget,
-    .nombrarHijos = PmNombrarHijos,
-    .aplicarEtiqueta = PmAplicarEtiquetas,
+    .nombrar = PmNombrar,
     .aplicarFoco = PmAplicarFoco,
     .consultarFoco = PmQtConsultarFoco,
     .actualizar = PmQtActualizar,
     .presentacion = PmQtPresentacion,
     .listaAplicar = PmListaAplicar,
-    .pulsar = PmQtPulsar,
-    .esMnemonico = PmQtEsMnemonico,
     .alWidget = PmQtAlWidget,
     .delWidget = PmQtDelWidget,
     .cajaMensaje = PmQtCajaMensaje,

@@ -33,14 +33,25 @@ QWidget* Crear(Ventana* v, QWidget* padre)
     return e;
 }
 
+// The core has cut the text to the limit already: the widget's limit only
+// stops typing. A text the program set replaces the field's, its cursor at
+// the end; a new limit leaves what was typed where it is.
 void AlWidget(Ventana* v)
 {
-    // The core has cut the text to the limit already: the widget's limit
-    // only stops typing.
     auto* e = static_cast<QLineEdit*>(PmWidget(v));
+    if (v->textoNuevo) {
+        e->setText(PmDe850(v->texto));
+        return;
+    }
     e->setMaxLength(v->limite);
     if (QString texto = PmDe850(v->texto); e->text() != texto)
         e->setText(texto);
+}
+
+void DelWidget(Ventana* v, bool)
+{
+    // It only ever holds characters that have a form.
+    PmA850(static_cast<QLineEdit*>(PmWidget(v))->text(), &v->texto);
 }
 
 // The arrows up and down and the page keys move among the window's fields.
@@ -52,4 +63,5 @@ bool UsaTecla(const QKeyEvent* e)
 
 }   // namespace
 
-extern const PmClaseQt PmClaseEntrada = {.crear = Crear, .alWidget = AlWidget, .usaTecla = UsaTecla};
+extern const PmClaseQt PmClaseEntrada = {
+    .crear = Crear, .alWidget = AlWidget, .delWidget = DelWidget, .usaTecla = UsaTecla};

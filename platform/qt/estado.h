@@ -4,8 +4,8 @@
 // spaces in progress (adaptador.cpp, pintura.cpp), the nested waits
 // (mensajes.cpp) and the icons drawn (marco.cpp). It lives as long as the
 // QApplication, never destroyed: it is emptied as the windows, paint events
-// and waits it records end, and the core's reset (PmReiniciarEstado) destroys
-// every window.
+// and waits it records end, and put back by PmReiniciarEstadoQt, which the
+// core's reset (PmReiniciarEstado) calls once it has destroyed every window.
 #pragma once
 
 #include "platform/qt/qt.h"
@@ -38,3 +38,8 @@ struct PmEstadoQt {
 };
 
 PmEstadoQt& PmElEstadoQt();
+// As before the first window: no entry recorded for any object, no
+// presentation space in use and their count from the start, no icon drawn.
+// The paint events and waits in progress are the frames' that run them, and
+// none is running when the core resets.
+void PmReiniciarEstadoQt();

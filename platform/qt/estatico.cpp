@@ -80,6 +80,35 @@ void Color(Ventana* v)
     w->setPalette(p);
 }
 
+void Texto(Ventana* v)
+{
+    QWidget* w = PmWidget(v);
+    switch (Clase(v)) {
+    case SS_GROUPBOX:
+        static_cast<QGroupBox*>(w)->setTitle(PmTextoSinMarca(v->texto).replace(QLatin1Char('&'), QLatin1String("&&")));
+        break;
+    case SS_FGNDRECT: break;
+    case SS_ICON: PintarIcono(v, static_cast<QLabel*>(w)); break;
+    default:
+        static_cast<QLabel*>(w)->setText(TextoEtiqueta(v, static_cast<QLabel*>(w)));
+        AjustarFuente(v);
+        break;
+    }
+    PmNombrarControl(v);
+    if (v->valor)
+        PmAvisarCambio(v);
+}
+
+// SS_AUTOSIZE: the control as large as its text in its font, as it is made.
+void AutoTamano(Ventana* v)
+{
+    QFontMetrics fm(PmWidget(v)->font());
+    v->cx = fm.horizontalAdvance(PmTextoSinMarca(v->texto)) + 2;
+    v->cy = fm.height();
+    v->cxAvisado = v->cx;
+    v->cyAvisado = v->cy;
+}
+
 QWidget* Crear(Ventana* v, QWidget* padre)
 {
     QWidget* w = nullptr;
@@ -99,31 +128,35 @@ QWidget* Crear(Ventana* v, QWidget* padre)
     }
     v->widget = w;
     w->setFocusPolicy(Qt::NoFocus);
-    PmEstaticoTexto(v);
+    Texto(v);
     Color(v);
+    if (v->estilo & SS_AUTOSIZE)
+        AutoTamano(v);
     return w;
 }
 
-}   // namespace
-
-void PmEstaticoTexto(Ventana* v)
+void AlWidget(Ventana* v)
 {
-    QWidget* w = PmWidget(v);
-    switch (Clase(v)) {
-    case SS_GROUPBOX:
-        static_cast<QGroupBox*>(w)->setTitle(PmTextoSinMarca(v->texto).replace(QLatin1Char('&'), QLatin1String("&&")));
-        break;
-    case SS_FGNDRECT: break;
-    case SS_ICON: PintarIcono(v, static_cast<QLabel*>(w)); break;
-    default:
-        static_cast<QLabel*>(w)->setText(TextoEtiqueta(v, static_cast<QLabel*>(w)));
-        AjustarFuente(v);
-        break;
-    }
-    PmNombrarControl(v);
-    if (v->valor)
-        PmAvisarCambio(v);
+    if (v->textoNuevo)
+        Texto(v);
 }
+
+void Presentacion(Ventana* v)
+{
+    AjustarFuente(v);
+    Color(v);
+}
+
+// A label's buddy, the control its mnemonic moves the focus to.
+void Enlazar(Ventana* v)
+{
+    if (Ventana* c = PmVentana(v->companero); c != nullptr && c->widget && v->widget) {
+        static_cast<QLabel*>(PmWidget(v))->setBuddy(PmWidget(c));
+        Texto(v);
+    }
+}
+
+}   // namespace
 
 QString PmDescripcionIcono(Ventana* v)
 {
@@ -131,26 +164,5 @@ QString PmDescripcionIcono(Ventana* v)
     return icono != nullptr ? PmDe850(icono->descripcion) : QString();
 }
 
-void PmEstaticoAutoTamano(Ventana* v)
-{
-    QFontMetrics fm(PmWidget(v)->font());
-    v->cx = fm.horizontalAdvance(PmTextoSinMarca(v->texto)) + 2;
-    v->cy = fm.height();
-    v->cxAvisado = v->cx;
-    v->cyAvisado = v->cy;
-}
-
-void PmAplicarEtiquetas(Ventana* v)
-{
-    if (v == nullptr || !v->widget || v->tipo != PM_ESTATICO)
-        return;
-    if (Ventana* c = PmVentana(v->companero); c != nullptr && c->widget) {
-        static_cast<QLabel*>(PmWidget(v))->setBuddy(PmWidget(c));
-        PmEstaticoTexto(v);
-    }
-}
-
-extern const PmClaseQt PmClaseEstatico = {.crear = Crear, .presentacion = [](Ventana* v) {
-                                              AjustarFuente(v);
-                                              Color(v);
-                                          }};
+extern const PmClaseQt PmClaseEstatico = {
+    .crear = Crear, .alWidget = AlWidget, .presentacion = Presentacion, .enlazar = Enlazar};

@@ -167,6 +167,7 @@ void DelWidget(Ventana* v, bool comoTecleado)
     if (comoTecleado)
         s->interpretText();
     v->giroValor = s->value();
+    PmA850(s->cleanText(), &v->texto);   // as typed
 }
 
 }   // namespace

@@ -141,13 +141,24 @@ QWidget* Crear(Ventana* v, QWidget*)
     auto* w = new VentanaPm(nullptr, PmBanderasMarco(v->controles, v->dialogo));
     if (v->dialogo)
         w->setWindowModality(Qt::ApplicationModal);
-    w->setWindowTitle(PmDe850(v->texto));
-    w->setAccessibleName(PmTextoSinMarca(v->texto));
+    PmTitular(v, w);
     if (v->icono != nullptr)
         w->setWindowIcon(PmIcono(v->icono));
     return w;
 }
 
+// A dialog's list box is read by its title, and the title is announced.
+void AlWidget(Ventana* v)
+{
+    if (!v->textoNuevo)
+        return;
+    PmTitular(v, PmWidget(v));
+    if (v->dialogo) {
+        PmNombrarTrasTitulo(v->hwnd);
+        PmAvisarCambio(v);
+    }
+}
+
 }   // namespace
 
-extern const PmClaseQt PmClaseMarco = {.crear = Crear};
+extern const PmClaseQt PmClaseMarco = {.crear = Crear, .alWidget = AlWidget};

@@ -37,6 +37,7 @@ void PmCrearWidget(Ventana* v);                      // v's widget, under its re
 void PmQtAlWidget(Ventana* v);                       // the entry's state onto its widget, by its class
 void PmQtDelWidget(Ventana* v, bool comoTecleado);   // what the user changed, back into the entry
 void PmRealizarHijos(Ventana* v);                    // the widgets of v's children, in creation order
+void PmNombrar(Ventana* v);   // once all its controls exist: labels' buddies and accessible names
 
 // ---------------------------------------------------------------- classes
 // What one class's widget is and does, all of it in the class's own file
@@ -47,13 +48,16 @@ struct PmClaseQt {
     // Its widget under zona (nullptr: a top-level window), as the entry is now.
     QWidget* (*crear)(Ventana* v, QWidget* zona) = nullptr;
     // The entry's state onto the widget (controlador.h's alWidget), also
-    // what it gathered before the widget existed.
+    // what it gathered before the widget existed; textoNuevo and pulsado
+    // say what the program set or did meanwhile.
     void (*alWidget)(Ventana* v) = nullptr;
     // What the user changed in the widget, back into the entry.
     void (*delWidget)(Ventana* v, bool comoTecleado) = nullptr;
     // The entry's colour (and a font fitted to the control) where the class
     // has a way of its own; otherwise every widget's (presentacion.cpp).
     void (*presentacion)(Ventana* v) = nullptr;
+    // Once every control of its window exists: what it takes from the others.
+    void (*enlazar)(Ventana* v) = nullptr;
     // Whether the control keeps a key for itself; Tab, Enter, Esc, the
     // function keys and Alt with anything are the window's in any control.
     bool (*usaTecla)(const QKeyEvent* e) = nullptr;
@@ -91,20 +95,13 @@ bool PmA850(const QString& s, std::string* salida);   // false when a character 
 QString PmTextoMnemonico(const std::string& s);       // "~" marks the mnemonic, "&" stays literal
 QString PmTextoSinMarca(const std::string& s);        // "~" dropped: the accessible name
 QChar PmMnemonico(const std::string& texto);          // the letter after "~", or a null QChar
-void PmQtTextoAlWidget(Ventana* v);
-bool PmQtTextoDeWidget(Ventana* v, std::string* s);
+void PmTitular(const Ventana* v, QWidget* w);         // its text as w's accessible name, and its title if a window
 
 // ---------------------------------------------------------------- controls
-void PmBotonTexto(Ventana* v);   // a button shows its text
-void PmQtPulsar(Ventana* boton);
-bool PmQtEsMnemonico(const Ventana* boton, USHORT caracter);
-void PmEstaticoTexto(Ventana* v);
-void PmEstaticoAutoTamano(Ventana* v);                             // SS_AUTOSIZE: fits the text
 void PmQtPresentacion(Ventana* v);                                 // colour and font of the entry on its widget
 QFont PmFuenteDe(const std::string& nombreTamano);                 // "18.Tms Rmn" -> a serif font of 18 points
 double PmContraste(const QColor& a, const QColor& b);              // WCAG's ratio, 1 to 21
 QColor PmColorLegible(const QColor& deseado, const QPalette& p);   // deseado, or the nearest that reads on p
-void PmAplicarEtiquetas(Ventana* v);                               // a label's buddy from companero
 void PmAplicarFoco(Ventana* v);   // the focus as WinSetFocus gives it, on a realised control
 HWND PmQtConsultarFoco();
 void PmQtActualizar(Ventana* v, bool activar);

@@ -39,31 +39,34 @@ void Apilar(const std::vector<HWND>& hermanos)
         PmWidget(v)->raise();
 }
 
-// Buddies and accessible names, once every control of the window exists.
-void Nombrar(HWND h)
-{
-    std::vector<HWND> hijos = PmHijos(h);
-    for (HWND hijo : hijos)
-        if (Ventana* c = PmVentana(hijo)) {
-            PmAplicarEtiquetas(c);
-            Nombrar(hijo);
-        }
-    if (!hijos.empty())
-        PmNombrarHijos(h);
-}
-
 }   // namespace
 
 void PmQtAlWidget(Ventana* v)
 {
     if (auto alWidget = PmClaseDe(v).alWidget)
         alWidget(v);
+    // What its class has no use for is dropped: a list box shows no text.
+    v->textoNuevo = false;
+    v->pulsado = false;
 }
 
 void PmQtDelWidget(Ventana* v, bool comoTecleado)
 {
     if (auto delWidget = PmClaseDe(v).delWidget)
         delWidget(v, comoTecleado);
+}
+
+void PmNombrar(Ventana* v)
+{
+    std::vector<HWND> hijos = PmHijos(v->hwnd);
+    for (HWND hijo : hijos)
+        if (Ventana* c = PmVentana(hijo)) {
+            if (auto enlazar = PmClaseDe(c).enlazar)
+                enlazar(c);
+            PmNombrar(c);
+        }
+    if (!hijos.empty())
+        PmNombrarHijos(v->hwnd);
 }
 
 void PmCrearWidget(Ventana* v)
@@ -110,7 +113,7 @@ void PmRealizar(Ventana* v)
         return;
     if (arriba->tipo == PM_MARCO && !arriba->dialogo)
         PmConstruirMenu(arriba);
-    Nombrar(h);
+    PmNombrar(arriba);
     if (Ventana* f = PmVentana(arriba->foco); f != nullptr && f->widget)
         PmAplicarFoco(f);
 }

@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Text at the layer's edge: code page 850 inside the program, Unicode in Qt.
 // "~" marks a mnemonic in the program's texts; Qt's "&" is escaped so that a
-// literal one stays literal. A window's text reaches its widget, and what
-// the user typed into an entry field or spin button comes back, here.
+// literal one stays literal.
 #include "platform/cp850.h"
 #include "platform/qt/qt.h"
-
-#include <QLineEdit>
-#include <QSpinBox>
 
 #include <algorithm>
 #include <cstdlib>
@@ -93,36 +89,4 @@ QChar PmMnemonico(const std::string& texto)
     if (i == std::string::npos || i + 1 >= texto.size())
         return QChar();
     return PmDe850(texto.substr(i + 1, 1)).at(0);
-}
-
-bool PmQtTextoDeWidget(Ventana* v, std::string* s)
-{
-    QString actual;
-    if (auto* e = qobject_cast<QLineEdit*>(PmWidget(v)); e != nullptr && v->tipo == PM_ENTRADA)
-        actual = e->text();
-    else if (auto* g = qobject_cast<QSpinBox*>(PmWidget(v)); g != nullptr && v->tipo == PM_SPIN)
-        actual = g->cleanText();
-    else
-        return false;
-    PmA850(actual, s);   // an entry field only ever holds characters that have a form
-    return true;
-}
-
-void PmQtTextoAlWidget(Ventana* v)
-{
-    QWidget* w = PmWidget(v);
-    switch (v->tipo) {
-    case PM_BOTON: PmBotonTexto(v); break;
-    case PM_ESTATICO: PmEstaticoTexto(v); break;
-    case PM_ENTRADA: static_cast<QLineEdit*>(w)->setText(PmDe850(v->texto)); break;
-    default:
-        if (w->isWindow())
-            w->setWindowTitle(PmDe850(v->texto));
-        w->setAccessibleName(PmTextoSinMarca(v->texto));
-        if (v->dialogo) {
-            PmNombrarTrasTitulo(v->hwnd);
-            PmAvisarCambio(v);
-        }
-        break;
-    }
 }
