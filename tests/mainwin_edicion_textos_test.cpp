@@ -21,17 +21,24 @@ void ComprobarEntero(HWND campo, const char* que)
         << " to " << f.sitioAbajo << ", " << f.altoTinta << " rows when whole";
 }
 
+// Texts with the tallest letters, the lowest, both and neither: QLineEdit
+// centres a text by the height of its glyphs.
+const char* const Textos[] = {"Åke Íñigo Jörg"_850, "Çelik Öquendo Jáuregui"_850, "ÅÖÉ"_850, "Jujuy ÿƒþµ"_850, "Ana"};
+
 TEST_F(Principal, TheFieldsShowAccentedCapitalsAndDescendersWhole)
 {
-    Llenar({{"Åke Íñigo Jörg"_850, "Çelik Öquendo Jáuregui"_850, 28, 12, 1990}});
+    Llenar({{"", "", 28, 12, 1990}});
     Abrir();
     Comando(IDB_EDITAR);
     // The focus on a button: a field's cursor and selection are drawn in
     // its text's rows.
     PmAutoCuandoAbra([](HWND dlg) { WinSetFocus(HWND_DESKTOP, WinWindowFromID(dlg, IDC_EDIT_CANCELAR)); });
     PmAutoEnReposo([](HWND dlg) {
-        ComprobarEntero(WinWindowFromID(dlg, IDC_EDIT_NOMBRES), "Nombres");
-        ComprobarEntero(WinWindowFromID(dlg, IDC_EDIT_APELLIDOS), "Apellidos");
+        for (const char* nombre : Textos)
+            for (ULONG id : {IDC_EDIT_NOMBRES, IDC_EDIT_APELLIDOS}) {
+                WinSetDlgItemText(dlg, id, nombre);
+                ComprobarEntero(WinWindowFromID(dlg, id), Utf8(nombre).c_str());
+            }
         ComprobarEntero(WinWindowFromID(dlg, IDC_EDIT_DIA), "Día");
         ComprobarEntero(WinWindowFromID(dlg, IDC_EDIT_MES), "Mes");
         ComprobarEntero(WinWindowFromID(dlg, IDC_EDIT_ANIO), "Año");

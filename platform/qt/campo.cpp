@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -124,28 +125,28 @@ private:
 
     // How far inside the frame, in pixels of the screen, the ink of every
     // letter stays when QLineEdit places its line with these top and bottom
-    // text margins: the smaller gap, negative for ink out of it. The
-    // baseline lies the ascent below the line's top, and a glyph may land on
-    // the screen pixel above or below it.
-    qreal Holgura(const Medidas& m, int arriba, int abajo) const
+    // text margins: the gaps above and below it, negative for ink out of
+    // it. The baseline lies the ascent below the line's top, and glyphs
+    // are drawn on the screen pixel nearest to it.
+    std::pair<qreal, qreal> Holgura(const Medidas& m, int arriba, int abajo) const
     {
         qreal escala = devicePixelRatioF();
         int filas = qRound(height() * escala);
-        qreal peor = filas;
+        std::pair<qreal, qreal> r(filas, filas);
         for (int alto : m.altos) {
             int linea = arriba + (height() - arriba - abajo - alto + 1) / 2;
             qreal base = (linea + m.ascenso) * escala;
-            qreal cima = std::floor(std::floor(base) + m.tinta.top());
-            qreal pie = std::ceil(std::ceil(base) + m.tinta.bottom());
-            peor = std::min({peor, cima - Grueso(), filas - Grueso() - pie});
+            r.first = std::min(r.first, std::floor(std::round(base) + m.tinta.top()) - Grueso());
+            r.second = std::min(r.second, filas - Grueso() - std::ceil(std::round(base) + m.tinta.bottom()));
         }
-        return peor;
+        return r;
     }
 
     // The font's size and the text's place: the largest size down to 6
-    // points whose ink fits, at the margins that centre it best. The margins
-    // are never positive, so QLineEdit's clip leaves the whole field to the
-    // text.
+    // points whose ink fits, at the margins that centre it best; a row to
+    // spare goes above, so that accents stand clear of the frame. The
+    // margins are never positive, so QLineEdit's clip leaves the whole field
+    // to the text.
     void Ajustar()
     {
         QFont f;
@@ -153,16 +154,18 @@ private:
         for (qreal factor = 1; factor > 0; factor -= 1.0 / 32) {
             f = Escalada(deseada, factor);
             Medidas m = Medir(f);
-            qreal mejor = -height();
+            std::pair<qreal, qreal> mejor(-height(), -height());
             for (int corrido = -height(); corrido <= height(); corrido++) {
                 int arriba = std::min(corrido, 0), abajo = std::min(-corrido, 0);
-                if (qreal h = Holgura(m, arriba, abajo); h > mejor) {
+                auto [encima, debajo] = Holgura(m, arriba, abajo);
+                std::pair<qreal, qreal> h(std::min(encima, debajo), encima);
+                if (h > mejor) {
                     mejor = h;
                     mejorArriba = arriba;
                     mejorAbajo = abajo;
                 }
             }
-            if (mejor >= 0 || QFontInfo(f).pointSizeF() <= 6)
+            if (mejor.first >= 0 || QFontInfo(f).pointSizeF() <= 6)
                 break;
         }
         if (f != font()) {
