@@ -242,6 +242,23 @@ TEST_F(PmControles, TheEntryFieldTakesOnlyCodePage850AndAtMost32Characters)
     EXPECT_STREQ(texto, "ab");
 }
 
+// Turning updates back on brings the widget what the program changed
+// meanwhile, never the program's older text over what the user typed.
+TEST_F(PmControles, TheEntryFieldKeepsWhatWasTypedAcrossUpdatesOffAndOn)
+{
+    PmAutoEnReposo([this](HWND) { PmAutoEscribir(dlg, 44, "tecleado"); });
+    Correr();
+    HWND campo = WinWindowFromID(dlg, 44);
+    WinEnableWindowUpdate(campo, FALSE);
+    WinEnableWindowUpdate(campo, TRUE);
+    char texto[64];
+    EXPECT_STREQ((WinQueryDlgItemText(dlg, 44, sizeof texto, texto), texto), "tecleado");
+    WinEnableWindowUpdate(campo, FALSE);
+    WinSetWindowText(campo, "nuevo");
+    WinEnableWindowUpdate(campo, TRUE);
+    EXPECT_EQ(PmAutoTitulo(campo), "nuevo");
+}
+
 TEST_F(PmControles, TextsCrossTheLayerInCodePage850)
 {
     EXPECT_EQ(static_cast<unsigned char>("á"_850[0]), 0xA0);

@@ -33,19 +33,15 @@ QWidget* Crear(Ventana* v, QWidget* padre)
     return e;
 }
 
-// The core has cut the text to the limit already: the widget's limit only
-// stops typing. A text the program set replaces the field's, its cursor at
-// the end; a new limit leaves what was typed where it is.
+// A text the program set replaces the field's, its cursor at the end. What
+// the user typed stays otherwise: a new limit cuts it as the core cuts its
+// own texts (each code page 850 byte is one character).
 void AlWidget(Ventana* v)
 {
     auto* e = static_cast<QLineEdit*>(PmWidget(v));
-    if (v->textoNuevo) {
-        e->setText(PmDe850(v->texto));
-        return;
-    }
     e->setMaxLength(v->limite);
-    if (QString texto = PmDe850(v->texto); e->text() != texto)
-        e->setText(texto);
+    if (v->textoNuevo)
+        e->setText(PmDe850(v->texto));
 }
 
 void DelWidget(Ventana* v, bool)
