@@ -124,11 +124,7 @@ PmAutoFilas PmAutoFilasDeTexto(HWND control)
                 break;
             }
     // The ink of the text in its font at the picture's density.
-    QFont f = linea->font();
-    if (f.pointSizeF() > 0)
-        f.setPointSizeF(f.pointSizeF() * foto.devicePixelRatio());
-    else
-        f.setPixelSize(qRound(f.pixelSize() * foto.devicePixelRatio()));
+    QFont f = PmFuenteEscalada(linea->font(), foto.devicePixelRatio());
     QRectF tinta = QFontMetricsF(f).tightBoundingRect(linea->text());
     r.altoTinta = static_cast<int>(std::ceil(tinta.bottom()) - std::floor(tinta.top()));
     return r;

@@ -32,15 +32,6 @@ QString Letras()
     return r;
 }
 
-QFont Escalada(QFont f, qreal factor)
-{
-    if (f.pointSizeF() > 0)
-        f.setPointSizeF(f.pointSizeF() * factor);
-    else
-        f.setPixelSize(std::max(1, qRound(f.pixelSize() * factor)));
-    return f;
-}
-
 class CampoPm : public QLineEdit {
 public:
     CampoPm(QWidget* padre, bool marco)
@@ -118,7 +109,7 @@ private:
     {
         QString letras = Letras();
         QFontMetrics fm(f);
-        return {QFontMetricsF(Escalada(f, devicePixelRatioF())).tightBoundingRect(letras),
+        return {QFontMetricsF(PmFuenteEscalada(f, devicePixelRatioF())).tightBoundingRect(letras),
                 QFontMetricsF(f).ascent(),
                 {fm.height(), std::max(fm.height(), fm.boundingRect(letras).height())}};
     }
@@ -152,7 +143,7 @@ private:
         QFont f;
         int mejorArriba = 0, mejorAbajo = 0;
         for (qreal factor = 1; factor > 0; factor -= 1.0 / 32) {
-            f = Escalada(deseada, factor);
+            f = PmFuenteEscalada(deseada, factor);
             Medidas m = Medir(f);
             std::pair<qreal, qreal> mejor(-height(), -height());
             for (int corrido = -height(); corrido <= height(); corrido++) {

@@ -7,8 +7,18 @@
 
 #include <QPalette>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+
+QFont PmFuenteEscalada(QFont f, qreal factor)
+{
+    if (f.pointSizeF() > 0)
+        f.setPointSizeF(f.pointSizeF() * factor);
+    else
+        f.setPixelSize(std::max(1, qRound(f.pixelSize() * factor)));
+    return f;
+}
 
 QFont PmFuenteDe(const std::string& nombreTamano)
 {

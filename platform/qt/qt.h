@@ -100,6 +100,7 @@ void PmTitular(const Ventana* v, QWidget* w);         // its text as w's accessi
 // ---------------------------------------------------------------- controls
 void PmQtPresentacion(Ventana* v);                                 // colour and font of the entry on its widget
 QFont PmFuenteDe(const std::string& nombreTamano);                 // "18.Tms Rmn" -> a serif font of 18 points
+QFont PmFuenteEscalada(QFont f, qreal factor);                     // f at factor times its size, points or pixels
 double PmContraste(const QColor& a, const QColor& b);              // WCAG's ratio, 1 to 21
 QColor PmColorLegible(const QColor& deseado, const QPalette& p);   // deseado, or the nearest that reads on p
 void PmAplicarFoco(Ventana* v);   // the focus as WinSetFocus gives it, on a realised control
