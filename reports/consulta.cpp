@@ -94,14 +94,18 @@ int SiguienteDelMes(int desde, bool delDia)
 
 int SiguienteEnRango(int desde)
 {
-    // The range is shorter than a year. Counted from the reference date's
-    // key, modulo the keys' span, it runs without a break to the final date's,
-    // also when it wraps around the turn of the year; one test a record.
-    unsigned inicio = ClaveMesDia(MesFestinDlg, DiaFestinDlg);
-    unsigned ancho = (ClaveMesDia(MesFinal, DiaFinal) - inicio) & 0xFFFF;
-    for (int i = desde; i <= Regs; i++)
-        if (((ClaveMesDia(Ficha[i].FMes, Ficha[i].FDia) - inicio) & 0xFFFF) <= ancho)
+    // The range is shorter than a year: when its final month is before the
+    // reference month it wraps around the turn of the year.
+    bool envuelve = MesFinal < MesFestinDlg;
+    for (int i = desde; i <= Regs; i++) {
+        const tFicha& f = Ficha[i];
+        if (f.FMes < 1 || f.FMes > 12)
+            continue;
+        bool desdeInicio = CompararMesDia(f.FMes, f.FDia, MesFestinDlg, DiaFestinDlg) >= 0;
+        bool hastaFinal = CompararMesDia(f.FMes, f.FDia, MesFinal, DiaFinal) <= 0;
+        if (envuelve ? desdeInicio || hastaFinal : desdeInicio && hastaFinal)
             return i;
+    }
     return Regs + 1;
 }
 

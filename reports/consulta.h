@@ -42,8 +42,9 @@ HWND EmpezarConsultaRango(const char* prefijo, int Dias, const char* nexo);
 // Restores FichaActual and switches list updates on again.
 void TerminarConsulta(HWND lista);
 
-// A day and month that can be somebody's birthday (29 February included);
-// a damaged record's date outside the calendar is listed by no query.
+// A day and month that can be somebody's birthday (29 February included).
+// The week's report, which names the birthday's weekday, lists no other; the
+// month's and the next days' list a damaged record's day as it is.
 bool CumplePosible(const tFicha* f);
 // Compares two dates, or two (month, day) pairs; <0, 0 or >0.
 int CompararFechas(long long Anio1, int Mes1, int Dia1, long long Anio2, int Mes2, int Dia2);
@@ -55,9 +56,10 @@ void CalcularFinal(int Dias);
 // first record of a later month (the table is in date order, so no record
 // after it can match).
 int SiguienteDelMes(int desde, bool delDia);
-// The first record from index desde on whose birthday, when CumplePosible,
-// falls from the reference date to the final date, also across the turn of
-// the year; Regs + 1 when there is none.
+// The first record from index desde on whose month is one of the calendar's
+// and whose (month, day), compared month first and whatever the day, falls
+// from the reference date to the final date, also across the turn of the
+// year; Regs + 1 when there is none.
 int SiguienteEnRango(int desde);
 
 // The person's name: Nom, one blank only when both are non-empty, Ape; each

@@ -18,8 +18,6 @@ int FestinAniosMes()
     for (FichaActual = SiguienteDelMes(0, false); FichaActual <= Regs;
          FichaActual = SiguienteDelMes(FichaActual + 1, false)) {
         const tFicha* f = &Ficha[FichaActual];
-        if (!CumplePosible(f))
-            continue;
         long long edad = static_cast<long long>(AnioFestinDlg) - f->FAnio;
         if (edad < 0)
             continue;

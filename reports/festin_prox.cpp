@@ -29,8 +29,6 @@ int FestinAniosProx(int Prox)
     int NroCump = 0;
     for (FichaActual = SiguienteEnRango(0); FichaActual <= Regs; FichaActual = SiguienteEnRango(FichaActual + 1)) {
         const tFicha* f = &Ficha[FichaActual];
-        if (!CumplePosible(f))
-            continue;
         bool esteAnio = CompararMesDia(f->FMes, f->FDia, MesFestinDlg, DiaFestinDlg) >= 0;
         long long edad = static_cast<long long>(esteAnio ? AnioFestinDlg : AnioFinal) - f->FAnio;
         if (edad < 0)

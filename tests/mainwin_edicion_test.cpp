@@ -176,6 +176,72 @@ TEST_F(Principal, AceptarChecksTheDateAndARefusalThenCancelarLeavesTheRecord)
     Correr();
 }
 
+// A stored value its control cannot show (an old or hand-made file) is shown
+// at the nearest limit. Left untouched, it reaches the date check as stored,
+// so a year before 1900 or a day 0 is refused, not rewritten; a changed field
+// is taken as shown, and a name left alone keeps its stored bytes.
+struct CasoIntacto {
+    const char* caso;
+    FichaPrueba ficha;
+    ULONG cambiado;   // the one control the user changes, 0 for none
+    LONG valor;
+    bool aceptada;
+};
+
+const CasoIntacto Intactos[] = {
+    {"born in 1850, nothing changed", {"Eva", "Rios", 10, 10, 1850}, 0, 0, false},
+    {"born in 1850, the names changed", {"Eva", "Rios", 10, 10, 1850}, IDC_EDIT_NOMBRES, 0, false},
+    {"born in 1850, the year changed", {"Eva", "Rios", 10, 10, 1850}, IDC_EDIT_ANIO, 1990, true},
+    {"born in 1850, the year changed to the shown 1900", {"Eva", "Rios", 10, 10, 1850}, IDC_EDIT_ANIO, 1900, false},
+    {"day 0, the month changed", {"Eva", "Rios", 0, 10, 1985}, IDC_EDIT_MES, 11, false},
+    {"day 0, the day changed", {"Eva", "Rios", 0, 10, 1985}, IDC_EDIT_DIA, 12, true},
+    {"month 13, nothing changed", {"Eva", "Rios", 10, 13, 1985}, 0, 0, false},
+    {"a valid record, nothing changed", {"Eva", "Rios", 10, 10, 1985}, 0, 0, true},
+};
+
+TEST_F(Principal, AFieldTheUserLeavesAloneIsStoredAsItWas)
+{
+    Abrir();
+    for (const CasoIntacto& c : Intactos) {
+        PmAutoEnReposo([&c](HWND) {
+            Llenar({c.ficha});
+            // A name that fills its field, without its NUL, and bytes after a
+            // surname's NUL: neither may change if the user leaves them.
+            std::memset(Ficha[0].Nom, 'N', sizeof Ficha[0].Nom);
+            std::memcpy(Ficha[0].Ape + 5, "resto", 5);
+            MostrarFicha();
+            Comando(IDB_EDITAR);
+        });
+        PmAutoCuandoAbra([&c](HWND dlg) {
+            if (c.cambiado == IDC_EDIT_NOMBRES)
+                PmAutoEscribir(dlg, IDC_EDIT_NOMBRES, "Otra");
+            else if (c.cambiado != 0)
+                PmAutoFijarSpin(dlg, c.cambiado, c.valor);
+            PmAutoPresionar(dlg, IDC_EDIT_ACEPTAR);
+        });
+        if (!c.aceptada) {
+            PmAutoCuandoAbra([](HWND caja) {
+                EXPECT_EQ(PmAutoCajaTexto(caja), "La fecha ingresada no es válida");
+                PmAutoResponderCaja(caja, MBID_OK);
+            });
+            PmAutoEnReposo([](HWND activa) { PmAutoPresionar(activa, IDC_EDIT_CANCELAR); });
+        }
+        PmAutoEnReposo([this, &c](HWND) {
+            SCOPED_TRACE(c.caso);
+            EXPECT_EQ(PmAutoVentanasAbiertas().size(), 1u);
+            const tFicha& r = Ficha[0];
+            EXPECT_EQ(std::string(r.Nom, sizeof r.Nom), std::string(sizeof r.Nom, 'N'));
+            EXPECT_EQ(std::string(r.Ape, 10), std::string("Rios\0resto", 10));
+            EXPECT_EQ(r.FDia, c.cambiado == IDC_EDIT_DIA ? c.valor : c.ficha.dia);
+            EXPECT_EQ(r.FMes, c.ficha.mes);
+            EXPECT_EQ(r.FAnio, c.cambiado == IDC_EDIT_ANIO && c.aceptada ? c.valor : c.ficha.anio);
+            EXPECT_EQ(Modificado, c.aceptada ? 1 : 0);
+            std::filesystem::remove(dir / "Festin.TMP");
+        });
+    }
+    Correr();
+}
+
 // -------------------------------------------------------- the order
 
 struct CasoOrden {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Records of a damaged or foreign data file: days and months of any byte
-// value, years at the ends of int, names without their NUL. No query hangs,
-// reads past a record or lists a date outside the calendar.
+// value, years at the ends of int, names without their NUL. No query hangs or
+// reads past a record; the month's and the next days' reports list a day
+// outside the calendar as it is, in a month of the calendar, and the day's
+// and the week's list no such date.
 #include "platform/pm/pmauto.h"
 #include "reports/consulta.h"
 #include "resources/recursos.h"
@@ -25,8 +27,10 @@ namespace {
 void TablaDanada()
 {
     int i = 0;
+    PonerFicha(i++, "Mal", "Diez", -128, 1, 1960);
     PonerFicha(i++, "Mal", "Uno", 5, -1, 1960);
     PonerFicha(i++, "Mal", "Dos", -128, -128, 1960);
+    PonerFicha(i++, "Mal", "Siete", 30, 2, 1960);
     PonerFicha(i++, "Ana", "Sur", 5, 3, 1960);
     PonerFicha(i++, "Mal", "Tres", 0, 3, 1960);
     PonerFicha(i++, "Mal", "Cuatro", 32, 3, 1960);
@@ -38,7 +42,6 @@ void TablaDanada()
     std::memset(Ficha[i].Nom, 'A', sizeof Ficha[i].Nom);   // 33 bytes, no NUL
     std::memset(Ficha[i].Ape, 'B', sizeof Ficha[i].Ape);
     i++;
-    PonerFicha(i++, "Mal", "Siete", 30, 2, 1960);
     PonerFicha(i++, "Mal", "Ocho", 5, 13, 1960);
     PonerFicha(i++, "Mal", "Nueve", 5, 127, 1960);
     Regs = i - 1;
@@ -55,23 +58,30 @@ struct Caso {
     std::vector<std::string> lineas;
 };
 
+// clang-format off
 const Caso Casos[] = {
     {"día", IDM_FESTIN_DIA, 5, 3, 1996, 5, 3, 1996, 0, {"Ana Sur festin 36 años"}},
     {"día, año extremo", IDM_FESTIN_DIA, 5, 3, 1996, 30, 3, 1996, 0, {"Eva Oeste festin 2147485644 años"}},
     {"día, nombres sin fin", IDM_FESTIN_DIA, 5, 3, 1996, 31, 3, 1996, 0, {AB + " festin 36 años"}},
     {"día 0 de marzo", IDM_FESTIN_DIA, 5, 3, 1996, 1, 3, 1996, 0, {}},
     {"mes", IDM_FESTIN_MES, 5, 3, 1996, 1, 3, 1996, 0,
-     {"Ana Sur festin 36 años hoy", "Eva Oeste festin 2147485644 años el día 30", AB + " festin 36 años el día 31"}},
-    {"mes, 30 de febrero", IDM_FESTIN_MES, 5, 3, 1996, 1, 2, 1996, 0, {}},
+     {"Ana Sur festin 36 años hoy", "Mal Tres cumplió 36 años el día 0", "Mal Cuatro festin 36 años el día 32",
+      "Mal Cinco festin 36 años el día 127", "Mal Seis cumplió 2147485644 años el día -1",
+      "Eva Oeste festin 2147485644 años el día 30", AB + " festin 36 años el día 31"}},
+    {"mes, 30 de febrero", IDM_FESTIN_MES, 5, 3, 1996, 1, 2, 1996, 0, {"Mal Siete cumplió 36 años el día 30"}},
+    {"mes, día -128", IDM_FESTIN_MES, 5, 3, 1996, 1, 1, 1996, 0, {"Mal Diez cumplió 36 años el día -128"}},
     {"semana", IDM_FESTIN_SEMANA, 5, 3, 1996, 3, 3, 1996, 0, {"Ana Sur festin 36 años hoy"}},
     {"semana entre meses", IDM_FESTIN_SEMANA, 5, 3, 1996, 31, 3, 1996, 0,
      {AB + " festin 36 años el Domingo 31/03/1996"}},
     {"semana entre años", IDM_FESTIN_SEMANA, 5, 3, 1996, 29, 12, 1996, 0, {}},
     {"próximos días", IDM_FESTIN_PROX, 5, 3, 1996, 5, 3, 1996, 30,
-     {"Ana Sur festin 36 años hoy", "Eva Oeste festin 2147485644 años dentro de 25 días",
+     {"Ana Sur festin 36 años hoy", "Mal Cuatro festin 36 años dentro de 27 días",
+      "Mal Cinco festin 36 años dentro de 122 días", "Eva Oeste festin 2147485644 años dentro de 25 días",
       AB + " festin 36 años dentro de 26 días"}},
-    {"próximos días entre años", IDM_FESTIN_PROX, 20, 11, 1996, 20, 11, 1996, 60, {}},
+    {"próximos días entre años", IDM_FESTIN_PROX, 20, 11, 1996, 20, 11, 1996, 60,
+     {"Mal Diez festin 37 años dentro de -87 días"}},
 };
+// clang-format on
 
 class Danadas : public VentanaDeReporte {};
 
@@ -90,9 +100,11 @@ TEST_F(Danadas, CadaConsultaListaSoloLasFechasDelCalendario)
     }
 }
 
-// Every day and month byte pair, 452 records a table: the records whose date
-// is outside the calendar are named "Mal", and none of them is ever listed.
-TEST_F(Danadas, NingunParDeBytesSeLista)
+// Every day and month byte pair, 452 records a table: the records whose month
+// is outside the calendar are named "Mal" and are never listed; those whose
+// day alone is outside it, "Dia", only by the month's and the next days'
+// reports, which do list some.
+TEST_F(Danadas, CadaParDeBytesSeListaDondeCorresponde)
 {
     struct Consulta {
         int tipo, dia, mes, anio, prox;
@@ -106,13 +118,14 @@ TEST_F(Danadas, NingunParDeBytesSeLista)
     OsFijarHoy(20, 11, 1996);
     OsHoy(&Fecha);
     int par = 0;
-    int listadas = 0;
+    int bien = 0, danadas = 0;
     while (par < 256 * 256) {
         int n = 0;
         for (; n < MAXFICHAS && par < 256 * 256; n++, par++) {
             int dia = static_cast<signed char>(par & 0xFF), mes = static_cast<signed char>(par >> 8);
-            bool valida = mes >= 1 && mes <= 12 && dia >= 1 && dia <= Dias[mes];
-            PonerFicha(n, valida ? "Bien" : "Mal", "", dia, mes, 1960);
+            bool mesValido = mes >= 1 && mes <= 12;
+            bool valida = mesValido && dia >= 1 && dia <= Dias[mes];
+            PonerFicha(n, valida ? "Bien" : mesValido ? "Dia" : "Mal", "", dia, mes, 1960);
         }
         Regs = n - 1;
         for (const Consulta& c : consultas) {
@@ -120,11 +133,17 @@ TEST_F(Danadas, NingunParDeBytesSeLista)
             int lineas = ConsultarFestin(c.prox);
             std::vector<std::string> items = Lineas();
             ASSERT_EQ(lineas, static_cast<int>(items.size()));
-            for (const std::string& l : items)
-                ASSERT_EQ(l.rfind("Bien ", 0), 0u) << l;
-            listadas += lineas;
+            bool conDanadas = c.tipo == IDM_FESTIN_MES || c.tipo == IDM_FESTIN_PROX;
+            for (const std::string& l : items) {
+                if (l.rfind("Bien ", 0) == 0) {
+                    bien++;
+                } else {
+                    ASSERT_TRUE(conDanadas && l.rfind("Dia ", 0) == 0) << c.tipo << ": " << l;
+                    danadas++;
+                }
+            }
         }
     }
-    // The sweep did list the valid dates it met.
-    EXPECT_GT(listadas, 0);
+    EXPECT_GT(bien, 0);
+    EXPECT_GT(danadas, 0);
 }

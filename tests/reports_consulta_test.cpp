@@ -239,13 +239,14 @@ TEST_F(Consultas, OtraConsultaReemplazaLaLista)
 
 // The range walk of the week and next-days reports: from every day of a leap
 // and a common year, over ranges that stay in a month, cross months and cross
-// the year's end, it stops at exactly the records whose birthday, compared
-// month first, lies from the reference date to the final date; dates outside
-// the calendar are left to CumplePosible.
+// the year's end, it stops at exactly the records whose birthday is one of
+// the days walked from the reference date to the final date (29 February, in
+// a common year, when both 28 February and 1 March are), and at none whose
+// month is outside the calendar. Days outside it are in the damaged records'
+// tests.
 TEST(RangoDeFechas, SoloLosCumpleanosDelRango)
 {
-    const std::pair<int, int> fuera[] = {{0, 5},   {13, 1},      {-1, 3},    {3, 0}, {3, -1}, {3, 32},
-                                         {3, 127}, {-128, -128}, {127, 127}, {1, 0}, {12, 0}, {12, -128}};
+    const std::pair<int, int> fuera[] = {{0, 5}, {13, 1}, {-1, 3}, {-128, -128}, {127, 127}, {0, 0}};
     Regs = -1;
     for (int mes = 1; mes <= 12; mes++)
         for (int dia = 1; dia <= 31; dia++)
@@ -260,17 +261,28 @@ TEST(RangoDeFechas, SoloLosCumpleanosDelRango)
                     MesFestinDlg = mes;
                     AnioFestinDlg = anio;
                     CalcularFinal(dias);
-                    std::vector<int> esperados, hallados;
-                    for (int i = 0; i <= Regs; i++) {
-                        const tFicha& f = Ficha[i];
-                        bool desde = CompararMesDia(f.FMes, f.FDia, MesFestinDlg, DiaFestinDlg) >= 0;
-                        bool hasta = CompararMesDia(f.FMes, f.FDia, MesFinal, DiaFinal) <= 0;
-                        if (CumplePosible(&f) && (MesFinal >= MesFestinDlg ? desde && hasta : desde || hasta))
-                            esperados.push_back(i);
+                    bool visto[13][32] = {};
+                    int d = dia, m = mes, a = anio;
+                    for (int paso = 0; paso <= dias; paso++) {
+                        visto[m][d] = true;
+                        if (++d > DiasMes(static_cast<signed char>(m), a)) {
+                            d = 1;
+                            if (++m > 12) {
+                                m = 1;
+                                a++;
+                            }
+                        }
                     }
-                    for (int i = SiguienteEnRango(0); i <= Regs; i = SiguienteEnRango(i + 1))
+                    visto[2][29] = visto[2][29] || (visto[2][28] && visto[3][1]);
+                    std::vector<int> esperados, hallados;
+                    for (int i = 0; i <= Regs; i++)
+                        if (CumplePosible(&Ficha[i]) && visto[Ficha[i].FMes][Ficha[i].FDia])
+                            esperados.push_back(i);
+                    for (int i = SiguienteEnRango(0); i <= Regs; i = SiguienteEnRango(i + 1)) {
+                        ASSERT_TRUE(Ficha[i].FMes >= 1 && Ficha[i].FMes <= 12) << i;
                         if (CumplePosible(&Ficha[i]))
                             hallados.push_back(i);
+                    }
                     ASSERT_EQ(hallados, esperados) << dia << "/" << int(mes) << "/" << anio << " + " << dias;
                 }
 }
