@@ -8,7 +8,7 @@
 # calendar; the window layer's toolkit half, platform/qt, over platform/pm
 # and included by nothing else; the layer's core (platform/pm), the system's
 # folders and contactos include no Qt header, and the system's folders and
-# contactos no POSIX header. Prints each offending line and exits 1 when
+# contactos no POSIX or ICU header. Prints each offending line and exits 1 when
 # there is one.
 set -u
 cd "$(dirname "$0")/.."
@@ -48,7 +48,7 @@ for a in $(ls comun/*.cpp calendar/*.cpp store/*.cpp resources/*.cpp reports/*.c
 done
 
 sistema=(comun calendar store resources reports mainwin shell contactos)
-if grep -nHE '#include *[<"](Q[A-Za-z]+|qt[a-z]*/|unistd\.h|sys/|fcntl\.h)' \
+if grep -nHE '#include *[<"](Q[A-Za-z]+|qt[a-z]*/|unicode/|unistd\.h|sys/|fcntl\.h)' \
      $(for c in "${sistema[@]}"; do ls "$c"/*.cpp "$c"/*.h 2>/dev/null; done); then
   mal=1
 fi

@@ -14,6 +14,8 @@ fi
 paquetes=(
   build-essential cmake pkg-config clang-14 libclang-rt-14-dev clang-format-14 git
   qt6-base-dev qt6-translations-l10n libxcb1-dev fonts-dejavu-core libical-dev
+  # names in any script into code page 850 (ICU transliterators)
+  libicu-dev
   # the faces the window layer prefers (Nimbus Sans, Nimbus Roman), as the package recommends
   fonts-urw-base35
   libgtest-dev libgmock-dev googletest libbenchmark-dev
