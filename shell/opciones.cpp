@@ -33,9 +33,9 @@ static const char Ayuda[] = "Uso: festin [/F:NombArch.Ext] [/V:x] [/P:xx] [/D] [
                             "  /S               cumpleaños de la semana\n"
                             "  /M               cumpleaños del mes\n"
                             "  /P:xx            cumpleaños de los próximos xx días (de 1 a 180)\n"
-                            "  /?               esta ayuda en una ventana\n"
-                            "Tras /D, /S, /M, /P o /? el programa termina, salvo que un /F: posterior\n"
-                            "pida la ventana principal.\n"
+                            "  /?, /h, /H       esta ayuda en una ventana\n"
+                            "Tras /D, /S, /M, /P o la ayuda el programa termina, salvo que un /F:\n"
+                            "posterior pida la ventana principal.\n"
                             "\n"
                             "  --texto            escribe los informes pedidos en la salida estándar (UTF-8):\n"
                             "                     el título y las líneas de cada uno, sin ventanas ni pantalla;\n"
@@ -56,7 +56,7 @@ static const char Ayuda[] = "Uso: festin [/F:NombArch.Ext] [/V:x] [/P:xx] [/D] [
                             "$XDG_DATA_HOME/zevizovozi, por omisión ~/.local/share/zevizovozi.\n"
                             "Estado de salida de --texto y --aviso: 0, o 1 si no se pudo leer el archivo de\n"
                             "datos o un interruptor dio un error.\n"
-                            "Más detalles: man festin\n";
+                            "Más detalles: man festin. Los contactos y los calendarios: festin-contactos --help\n";
 
 static bool Empieza(const char* s, const char* prefijo)
 {
