@@ -5,7 +5,7 @@
 // so is a second copy of one.
 #include "contactos/publicar.h"
 
-#include "contactos/dav_pedidos.h"
+#include "contactos/dav/pedidos.h"
 #include "contactos/exportacion.h"
 
 #include <libical/ical.h>
@@ -116,7 +116,7 @@ std::vector<tFalloEscritura> AplicarPlan(const tPlan& plan)
     std::vector<tFalloEscritura> fallos;
     tFallo cortado = FALLO_NINGUNO;
     std::string porque;
-    for (const tEscritura& e : plan.escrituras) {
+    for (const tEscrituraDav& e : plan.escrituras) {
         if (cortado != FALLO_NINGUNO) {
             fallos.push_back({&e, cortado, porque});
             continue;

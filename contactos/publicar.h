@@ -6,14 +6,14 @@
 // If-None-Match: * for a new one). Events of other UIDs are never touched.
 #pragma once
 
-#include "contactos/dav_http.h"
+#include "contactos/dav/http.h"
 
 #include <string>
 #include <vector>
 
 enum tCambio { CAMBIO_AGREGAR, CAMBIO_REEMPLAZAR, CAMBIO_BORRAR };
 
-struct tEscritura {
+struct tEscrituraDav {
     tCambio cambio;
     std::string url;       // of the event's resource
     std::string etag;      // as read, for If-Match ("" for a new one)
@@ -24,7 +24,7 @@ struct tEscritura {
 struct tPlan {
     tFallo fallo = FALLO_NINGUNO;   // reading the calendar failed
     std::string detalle;
-    std::vector<tEscritura> escrituras;
+    std::vector<tEscrituraDav> escrituras;
     int eventos = 0;             // of the table
     int iguales = 0;             // already there as they should be
     int ajenos = 0;              // other events of the calendar, left alone
@@ -36,7 +36,7 @@ struct tPlan {
 tPlan PlanearPublicacion(const std::string& coleccion);
 
 struct tFalloEscritura {
-    const tEscritura* escritura;
+    const tEscrituraDav* escritura;
     tFallo fallo;
     std::string detalle;
 };

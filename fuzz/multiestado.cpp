@@ -4,7 +4,7 @@
 // input's printable ASCII, escaped, is written into a well-formed reply as
 // an href, an ETag, a display name and calendar data: the reader must give
 // each back as it went in.
-#include "contactos/dav_xml.h"
+#include "contactos/dav/xml.h"
 
 #include <cstdint>
 #include <cstdio>

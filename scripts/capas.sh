@@ -5,7 +5,8 @@
 #   platform/os < platform/pm < comun < calendar, store, resources
 #   < reports < mainwin < shell
 # with the companion command contactos beside reports, over store and
-# calendar; the window layer's toolkit half, platform/qt, over platform/pm
+# calendar, and its CalDAV/CardDAV client contactos/dav beside store, over
+# platform/os; the window layer's toolkit half, platform/qt, over platform/pm
 # and included by nothing else; the layer's core (platform/pm), the system's
 # folders and contactos include no Qt header, and the system's folders and
 # contactos no POSIX or ICU header. Prints each offending line and exits 1 when
@@ -16,13 +17,13 @@ cd "$(dirname "$0")/.."
 nivel() {
   case "$1" in
     platform/os) echo 0 ;; platform/pm) echo 1 ;; platform) echo 1 ;; platform/qt) echo 2 ;; comun) echo 2 ;;
-    calendar|store|resources) echo 3 ;; reports|contactos) echo 4 ;; mainwin) echo 5 ;; shell) echo 6 ;;
+    calendar|store|resources|contactos/dav) echo 3 ;; reports|contactos) echo 4 ;; mainwin) echo 5 ;; shell) echo 6 ;;
     *) echo -1 ;;
   esac
 }
 
 mal=0
-for carpeta in platform/os platform/pm platform/qt comun calendar store resources reports contactos mainwin shell; do
+for carpeta in platform/os platform/pm platform/qt comun calendar store resources reports contactos contactos/dav mainwin shell; do
   propio=$(nivel "$carpeta")
   while IFS=: read -r archivo linea texto; do
     incluido=$(sed -E 's|#include "([^"]+)/[^/"]+".*|\1|' <<<"$texto")
@@ -36,7 +37,7 @@ for carpeta in platform/os platform/pm platform/qt comun calendar store resource
 done
 
 # No two files include each other's headers: a.cpp with b.h and b.cpp with a.h.
-for a in $(ls comun/*.cpp calendar/*.cpp store/*.cpp resources/*.cpp reports/*.cpp mainwin/*.cpp shell/*.cpp contactos/*.cpp); do
+for a in $(ls comun/*.cpp calendar/*.cpp store/*.cpp resources/*.cpp reports/*.cpp mainwin/*.cpp shell/*.cpp contactos/*.cpp contactos/dav/*.cpp); do
   for h in $(sed -nE 's|^#include "([a-z/_]+)\.h".*|\1|p' "$a"); do
     b="$h.cpp"
     [ "$b" != "${a}" ] && [ -f "$b" ] || continue
@@ -47,7 +48,7 @@ for a in $(ls comun/*.cpp calendar/*.cpp store/*.cpp resources/*.cpp reports/*.c
   done
 done
 
-sistema=(comun calendar store resources reports mainwin shell contactos)
+sistema=(comun calendar store resources reports mainwin shell contactos contactos/dav)
 if grep -nHE '#include *[<"](Q[A-Za-z]+|qt[a-z]*/|unicode/|unistd\.h|sys/|fcntl\.h)' \
      $(for c in "${sistema[@]}"; do ls "$c"/*.cpp "$c"/*.h 2>/dev/null; done); then
   mal=1

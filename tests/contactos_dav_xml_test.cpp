@@ -2,7 +2,7 @@
 // The multistatus reader on replies written as servers write them: any
 // prefix for a namespace, or a default one; properties of a failed propstat
 // passed over; members that are gone; and what is no multistatus at all.
-#include "contactos/dav_xml.h"
+#include "contactos/dav/xml.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // file to take in as if it were one.
 #pragma once
 
-#include "contactos/dav_http.h"
+#include "contactos/dav/http.h"
 
 #include <string>
 

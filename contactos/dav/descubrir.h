@@ -5,7 +5,7 @@
 // (calendar-home-set, addressbook-home-set) and the collections in it.
 #pragma once
 
-#include "contactos/dav_pedidos.h"
+#include "contactos/dav/pedidos.h"
 
 #include <string>
 #include <vector>

@@ -3,9 +3,9 @@
 // between requests. Limits: the protocols (http, https), the time of each
 // answer, its size (the body is refused as it arrives), and no redirect
 // followed by libcurl.
-#include "contactos/dav_http.h"
+#include "contactos/dav/http.h"
 
-#include "contactos/dav_credenciales.h"
+#include "contactos/dav/credenciales.h"
 
 #include <curl/curl.h>
 

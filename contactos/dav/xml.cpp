@@ -2,7 +2,7 @@
 // libxml2 builds the tree, with the network and entity substitution off; the
 // walk below reads only the elements it knows, so anything else a server
 // adds is passed over.
-#include "contactos/dav_xml.h"
+#include "contactos/dav/xml.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>

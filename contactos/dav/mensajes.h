@@ -3,8 +3,8 @@
 // Spanish, naming the URL.
 #pragma once
 
-#include "contactos/dav_descubrir.h"
-#include "contactos/dav_http.h"
+#include "contactos/dav/descubrir.h"
+#include "contactos/dav/http.h"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 // answers, for discovery, publishing and importing alike.
 #pragma once
 
-#include "contactos/dav_http.h"
-#include "contactos/dav_xml.h"
+#include "contactos/dav/http.h"
+#include "contactos/dav/xml.h"
 
 #include <string>
 #include <vector>

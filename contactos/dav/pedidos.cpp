@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Redirects are followed here, one request at a time through the transport,
 // so that each new address is checked as the first one was.
-#include "contactos/dav_pedidos.h"
+#include "contactos/dav/pedidos.h"
 
 tRespuesta Propfind(const std::string& url, int profundidad, const std::string& cuerpo, std::string* final)
 {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Each step is one PROPFIND asking for everything discovery may need, so
 // that a server which answers a step with more than asked saves steps.
-#include "contactos/dav_descubrir.h"
+#include "contactos/dav/descubrir.h"
 
 namespace {
 

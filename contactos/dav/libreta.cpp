@@ -2,9 +2,9 @@
 // PROPFIND and multiget rather than one addressbook-query: its filter is
 // where servers differ most, and a multiget of named cards is what every
 // CardDAV server must answer.
-#include "contactos/importar_dav.h"
+#include "contactos/dav/libreta.h"
 
-#include "contactos/dav_pedidos.h"
+#include "contactos/dav/pedidos.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // The keyring through libsecret, asked only when the Secret Service already
 // owns its name on the session bus, so that a run in a terminal or in cron
 // neither starts a keyring nor waits for one; ~/.netrc checked by its mode.
-#include "contactos/dav_credenciales.h"
+#include "contactos/dav/credenciales.h"
 
 #include "platform/os/os.h"
 

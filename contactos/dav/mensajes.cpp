@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The failures' texts, one each, in the order of tFallo.
-#include "contactos/dav_mensajes.h"
+#include "contactos/dav/mensajes.h"
 
 namespace {
 

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every file name is made absolute before the program's directory is
+// entered (ordenes.cpp); here the data file is fixed, loaded and compared
+// with the other files by what their names lead to.
+#include "contactos/orden_datos.h"
+
+#include "comun/globales.h"
+#include "platform/os/os.h"
+#include "store/ficha.h"
+#include "store/mismoarchivo.h"
+#include "store/nombres.h"
+#include "store/temporal.h"
+
+#include <cstdio>
+
+namespace {
+
+// True when the file named by r is the data file or the temporary copy, by
+// what the names lead to: links and other spellings are seen through.
+bool EsDatosOCopia(const tRutaArchivo& r, bool* copia)
+{
+    OsIdentidad archivo, otro;
+    *copia = false;
+    if (!EntrarDirectorio(r.unidad, r.directorio) || !OsIdentificar(r.nombre, &archivo))
+        return false;
+    if (IdentidadArchivoDatos(&otro) && OsMismaIdentidad(&archivo, &otro))
+        return true;
+    *copia = IdentidadCopia(&otro) && OsMismaIdentidad(&archivo, &otro);
+    return *copia;
+}
+
+}   // namespace
+
+// With --datos the program's directory matters only for the program's
+// temporary copy, which cannot be there when the directory is not.
+bool FijarArchivoDatos(const tOrden& o, const char* datosAbsoluto)
+{
+    if (!TomarDirectorioPrograma() && o.datos == nullptr) {
+        ErrorDeArchivo("no se puede usar el directorio de datos del programa: no se pudo crear o no se puede "
+                       "entrar en él.");
+        return false;
+    }
+    if (o.datos != nullptr && !DeterminarDrvPath(datosAbsoluto)) {
+        std::string largo = ParteDemasiadoLarga(datosAbsoluto);
+        ErrorDeArchivo("el nombre del archivo de datos " + Comillas(o.datos)
+                       + (largo.empty() ? " o el de su directorio es demasiado largo o contiene caracteres que no se "
+                                          "pueden usar."
+                                        : " es demasiado largo: " + largo + "."));
+        return false;
+    }
+    return true;
+}
+
+bool CargarDatos(bool nuevoVale, bool* nuevo, bool* demasiadas)
+{
+    std::string datos = RutaDatosHost();
+    *nuevo = !ExisteArchivoDatos();
+    if (*nuevo && !nuevoVale) {
+        ErrorDeArchivo("no existe el archivo de datos " + Comillas(datos.c_str()) + ".");
+        return false;
+    }
+    if (!LeerArchivoDatos(demasiadas) && !*nuevo) {
+        ErrorDeArchivo("no se pudo leer el archivo de datos " + Comillas(datos.c_str()) + ".");
+        return false;
+    }
+    if (*nuevo)
+        Regs = -1;
+    return true;
+}
+
+std::string ProblemaDeArchivos(const tOrden& o, const tRutaArchivo& r)
+{
+    bool copia = false;
+    if (!EsDireccion(o.archivo) && EsDatosOCopia(r, &copia))
+        return copia ? std::string(o.tipo == ORDEN_IMPORTAR ? "el archivo de contactos" : "el archivo de salida")
+                           + " no puede ser la copia Festin.TMP del programa."
+                     : "el archivo de datos no puede ser también el de contactos o el de salida.";
+    if (o.tipo == ORDEN_IMPORTAR && DatosSonLaCopia())
+        return "el archivo de datos no puede ser la copia Festin.TMP del programa.";
+    return "";
+}
+
+const char MensajeCopia[]
+    = "Zevizovozi tiene modificaciones sin guardar: existe la copia Festin.TMP en el directorio del "
+      "programa.\nGuárdelas o descártelas en el programa y vuelva a intentarlo. No se cambió nada.";
+
+void AvisarCopia(const char* verbo)
+{
+    if (HayTemp())
+        std::printf("Aviso: Zevizovozi tiene modificaciones sin guardar; se %s el archivo tal como está guardado.\n",
+                    verbo);
+}

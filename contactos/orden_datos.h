@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The data file every order works on: the program's default one
+// ("Festin.AGD" in the program's directory) or the one --datos names, loaded
+// by the record store as the program does, and kept apart from the file the
+// order reads or writes and from the program's temporary copy.
+#pragma once
+
+#include "contactos/archivos.h"
+#include "contactos/orden_argumentos.h"
+
+#include <string>
+
+// Fixes the data file: Festin.AGD in the program's directory, or --datos
+// (datosAbsoluto, its absolute drive form). False, after saying why, when its
+// name cannot be used, or the program's directory when it is the file's.
+bool FijarArchivoDatos(const tOrden& o, const char* datosAbsoluto);
+
+// Loads the data file; false, after saying why, when it cannot be used. A
+// missing file is an empty table when `nuevoVale`, as the program takes it.
+bool CargarDatos(bool nuevoVale, bool* nuevo, bool* demasiadas);
+
+// The file read or written besides the data file must be another file, and
+// so must the data file an import writes and the temporary copy; "" when they
+// are, else what is wrong.
+std::string ProblemaDeArchivos(const tOrden& o, const tRutaArchivo& r);
+
+// Why an import does not write while the program has unsaved changes.
+extern const char MensajeCopia[];
+
+// Export and publish go on while the program has unsaved changes, saying so
+// with the verb: "se <verbo> el archivo tal como está guardado".
+void AvisarCopia(const char* verbo);
