@@ -46,7 +46,7 @@ extern int Regs;          // index of the last record, -1 when empty
 extern int FichaActual;   // the record shown in the main window
 extern int FichaAnt;      // a saved FichaActual
 extern char Modificado;   // 1 while changes are unsaved
-extern char DatosLeidos;   // 1 when the last load could read its data file
+extern char DatosLeidos;   // 1 when the last load read its data file, or found none of its name
 
 // ------------------------------------------------------------ file location
 #define NOMBRE_DATOS "Festin"   // the default data file, in the program's directory

@@ -9,8 +9,8 @@
 # platform/os; the window layer's toolkit half, platform/qt, over platform/pm
 # and included by nothing else; the layer's core (platform/pm), the system's
 # folders and contactos include no Qt header, and the system's folders and
-# contactos no POSIX or ICU header. Prints each offending line and exits 1 when
-# there is one.
+# contactos no POSIX or ICU header; no circle of files inside one of the
+# system's folders. Prints each offending line and exits 1 when there is one.
 set -u
 cd "$(dirname "$0")/.."
 
@@ -49,6 +49,23 @@ for a in $(ls comun/*.cpp calendar/*.cpp store/*.cpp resources/*.cpp reports/*.c
 done
 
 sistema=(comun calendar store resources reports mainwin shell contactos contactos/dav)
+
+# No circle of files inside a folder outside platform/: following the headers
+# one file includes from its own folder (its .cpp and .h together) never leads
+# back to it. tsort names the files of a circle on standard error.
+for carpeta in $(find "${sistema[@]}" -type d | sort -u); do
+  circulo=$(for f in "$carpeta"/*.cpp "$carpeta"/*.h; do
+              [ -e "$f" ] || continue
+              base=$(basename "${f%.*}")
+              sed -nE "s|^#include \"$carpeta/([A-Za-z0-9_]+)\\.h\".*|\\1|p" "$f" \
+                | while read -r otro; do [ "$otro" = "$base" ] || echo "$base $otro"; done
+            done | tsort 2>&1 >/dev/null | sed -nE 's/^tsort: ([A-Za-z0-9_]+)$/\1/p' | tr '\n' ' ')
+  if [ -n "$circulo" ]; then
+    echo "$carpeta: a circle of files, each including the next: $circulo"
+    mal=1
+  fi
+done
+
 if grep -nHE '#include *[<"](Q[A-Za-z]+|qt[a-z]*/|unicode/|unistd\.h|sys/|fcntl\.h)' \
      $(for c in "${sistema[@]}"; do ls "$c"/*.cpp "$c"/*.h 2>/dev/null; done); then
   mal=1

@@ -69,6 +69,16 @@ static void AbrirVentana(int Prox)
     EntregarFestin = entregar;
 }
 
+// Today's lines with this one added, the oldest of a crowded day first to
+// go; written once the report reached the user.
+static std::string AvisosAnotados;
+
+static void AnotarAviso()
+{
+    if (!OsEscribirEstado(ARCHIVO_AVISOS, AvisosAnotados.c_str()))
+        std::fprintf(stderr, "festin: no se pudo anotar el aviso de hoy: %s\n", std::strerror(errno));
+}
+
 void AvisarFestin(const tInformeLeido* informe, int Prox)
 {
     if (!ComprobarDatosLeidos() || informe->Lineas == 0)
@@ -79,14 +89,20 @@ void AvisarFestin(const tInformeLeido* informe, int Prox)
     std::string hoy = AvisosDeHoy(), linea = LineaDeAviso(resumen + "\n" + cuerpo);
     if (hoy.find(linea) != std::string::npos)
         return;
-    // Noted before the wait, so that a second run meanwhile sends nothing;
-    // the oldest of a crowded day go first.
     hoy += linea;
     std::size_t tope = MAX_AVISOS_DIA * linea.size();
     if (hoy.size() > tope)
         hoy.erase(0, hoy.size() - tope);
-    if (!OsEscribirEstado(ARCHIVO_AVISOS, hoy.c_str()))
-        std::fprintf(stderr, "festin: no se pudo anotar el aviso de hoy: %s\n", std::strerror(errno));
-    if (OsNotificar(resumen.c_str(), cuerpo.c_str(), "Ver", ESPERA_AVISO) != OS_AVISO_CERRADO)
-        AbrirVentana(Prox);
+    AvisosAnotados = hoy;
+    // Noted as soon as the service took the notification, before the wait,
+    // so that a second run meanwhile sends nothing; a window is noted once it
+    // was shown (without a display the run ends before, and the day's
+    // reminder comes at the next run).
+    OsRespuestaAviso r = OsNotificar(resumen.c_str(), cuerpo.c_str(), "Ver", ESPERA_AVISO, AnotarAviso);
+    if (r == OS_AVISO_CERRADO)
+        return;
+    int errores = PmErroresEnTerminal();
+    AbrirVentana(Prox);
+    if (r == OS_AVISO_SIN_SERVICIO && PmErroresEnTerminal() == errores)
+        AnotarAviso();
 }

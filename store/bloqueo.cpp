@@ -5,7 +5,6 @@
 #include "comun/avisos.h"
 #include "comun/cadenas.h"
 #include "platform/cp850.h"
-#include "store/ficha.h"
 #include "store/nombres.h"
 
 bool BloquearArchivoDatos()

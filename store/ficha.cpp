@@ -14,13 +14,6 @@
 #include "store/tabla.h"
 #include "store/temporal.h"
 
-bool NombreArchivoDatos(char* Archivo, std::size_t tam)
-{
-    CopiarTexto(Archivo, tam, "");
-    return AgregarParte(Archivo, tam, NombArch, sizeof NombArch)
-           && AgregarParte(Archivo, tam, Extension, sizeof Extension) && Archivo[0] != '\0';
-}
-
 bool LeerArchivoDatos(bool* demasiadas)
 {
     char Archivo[sizeof NombArch + sizeof Extension];
@@ -28,10 +21,12 @@ bool LeerArchivoDatos(bool* demasiadas)
     // A directory that cannot be entered holds no file for us: the table is
     // then empty, as for a missing file, instead of loading a file of the same
     // name from whatever directory happened to be current.
-    if (EntrarDirectorioDatos() && NombreArchivoDatos(Archivo, sizeof Archivo))
+    bool nombrado = EntrarDirectorioDatos() && NombreArchivoDatos(Archivo, sizeof Archivo);
+    if (nombrado)
         Arch = OsAbrirLectura(Archivo);
     *demasiadas = false;
-    DatosLeidos = Arch != nullptr;
+    // A file not made yet is an empty table; one there that cannot be read is not.
+    DatosLeidos = Arch != nullptr || (nombrado && !OsExiste(Archivo));
     if (Arch == nullptr) {
         Regs = -1;
         FichaActual = -1;

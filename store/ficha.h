@@ -12,9 +12,6 @@ void AbrirArchivo();
 // with an empty table (Regs and FichaActual -1), when it could not be opened.
 // *demasiadas tells whether it held more than MAXFICHAS records.
 bool LeerArchivoDatos(bool* demasiadas);
-// Archivo = NombArch followed by Extension; false when that is empty or does
-// not fit tam bytes.
-bool NombreArchivoDatos(char* Archivo, std::size_t tam);
 // What the data file's name leads to (os.h); false when it cannot be told.
 bool IdentidadArchivoDatos(OsIdentidad* id);
 // True when something of the data file's name is in its directory, readable or not.

@@ -195,6 +195,13 @@ bool EntrarDirectorio(const char* unidad, const char* dir)
     return false;
 }
 
+bool NombreArchivoDatos(char* Archivo, std::size_t tam)
+{
+    CopiarTexto(Archivo, tam, "");
+    return AgregarParte(Archivo, tam, NombArch, sizeof NombArch)
+           && AgregarParte(Archivo, tam, Extension, sizeof Extension) && Archivo[0] != '\0';
+}
+
 bool EntrarDirectorioDatos()
 {
     return EntrarDirectorio(Drive, Path);

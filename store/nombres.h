@@ -29,6 +29,10 @@ struct tUbicacion {
 void GuardarUbicacion(tUbicacion* u);
 void RestaurarUbicacion(const tUbicacion* u);
 
+// Archivo = NombArch followed by Extension; false when that is empty or does
+// not fit tam bytes.
+bool NombreArchivoDatos(char* Archivo, std::size_t tam);
+
 // Selects the drive and makes the directory current. False when either
 // cannot be done; the current drive and directory are then as they were.
 bool EntrarDirectorio(const char* unidad, const char* dir);

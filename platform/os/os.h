@@ -177,4 +177,7 @@ enum OsRespuestaAviso {
     OS_AVISO_CERRADO,        // shown; closed, expired or not waited for
     OS_AVISO_ELEGIDO,        // shown, and the user chose the action
 };
-OsRespuestaAviso OsNotificar(const char* resumen, const char* cuerpo, const char* accion, int espera);
+// aceptado, when not nullptr, is called once the service took the
+// notification, before any wait.
+OsRespuestaAviso OsNotificar(const char* resumen, const char* cuerpo, const char* accion, int espera,
+                             void (*aceptado)());

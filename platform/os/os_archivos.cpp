@@ -38,6 +38,18 @@ int OsAbrirRegular(const std::string& host, int banderas)
     return fd;
 }
 
+// Contract: see os_interno.h.
+int OsCrearExclusivo(const std::string& host, mode_t modo)
+{
+    if (host.empty())
+        return -1;
+    // unlink removes the name itself: a link planted there goes, and what it
+    // leads to is left alone.
+    if (OsLlamadas.borrar(host.c_str()) != 0 && errno != ENOENT)
+        return -1;
+    return OsLlamadas.abrir(host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo);
+}
+
 // Contract: opens the regular file `nombre` of the current directory for
 // reading; nullptr when it is missing, unreadable or not a regular file.
 OsArchivo* OsAbrirLectura(const char* nombre)
@@ -178,14 +190,15 @@ bool OsDestinoFinal(std::string host, std::string* destino)
     return false;
 }
 
-// Contract: see os.h. A new file of the same name left by a crash is cut to 0 bytes.
+// Contract: see os.h. A new file of the same name left by a crash, or
+// anything planted under that name, is removed first.
 OsArchivo* OsAbrirReemplazo(const char* nombre)
 {
     std::string host = OsRutaHost(nombre), destino;
     if (host.empty() || !OsDestinoFinal(host, &destino))
         return nullptr;
     std::string nuevo = destino + SufijoNuevo;
-    int fd = OsAbrirRegular(nuevo, O_WRONLY | O_CREAT | O_TRUNC);
+    int fd = OsCrearExclusivo(nuevo, 0666);
     return fd < 0 ? nullptr : new OsArchivo{fd, nuevo, destino};
 }
 

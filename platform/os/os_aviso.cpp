@@ -148,7 +148,8 @@ void Esperar(const SdBus* sd, sd_bus* bus, Espera* e, int espera)
 }   // namespace
 
 // Contract: see os.h.
-OsRespuestaAviso OsNotificar(const char* resumen, const char* cuerpo, const char* accion, int espera)
+OsRespuestaAviso OsNotificar(const char* resumen, const char* cuerpo, const char* accion, int espera,
+                             void (*aceptado)())
 {
     const SdBus* sd = Sd();
     sd_bus* bus = nullptr;
@@ -177,6 +178,8 @@ OsRespuestaAviso OsNotificar(const char* resumen, const char* cuerpo, const char
                                        "ver", accion, 2, "desktop-entry", "s", ZEVIZOVOZI_ID, "urgency", "y", 1, -1);
         if (r >= 0 && sd->sd_bus_message_read(m, "u", &e.id) >= 0) {
             respuesta = OS_AVISO_CERRADO;
+            if (aceptado != nullptr)
+                aceptado();
             if (acciones && espera > 0) {
                 Esperar(sd, bus, &e, espera);
                 respuesta = e.respuesta;

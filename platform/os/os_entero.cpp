@@ -41,7 +41,7 @@ bool OsCopiarRuta(const std::string& ruta, char* buf, std::size_t tam)
 bool OsEscribirEntero(const std::string& ruta, const std::string& texto)
 {
     std::string nueva = ruta + ".nuevo";
-    int fd = OsLlamadas.abrir(nueva.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = OsCrearExclusivo(nueva, 0644);
     if (fd < 0)
         return false;
     int error = 0;

@@ -85,6 +85,12 @@ std::string OsDirectorioDe(const std::string& host);
 // a pipe that would block) is refused. -1 when it cannot be opened.
 int OsAbrirRegular(const std::string& host, int banderas);
 
+// Creates the host file anew for writing, with O_EXCL and O_NOFOLLOW, after
+// removing whatever bore that name (a file left by a crash, a planted link);
+// -1, with errno set, when that cannot be done. Nothing is written through
+// a link, and a name planted again meanwhile makes it fail.
+int OsCrearExclusivo(const std::string& host, mode_t modo);
+
 // The choice behind OsDirectorioDatos for the program's directory dirPrograma
 // (a host path): that directory, or the XDG one.
 bool OsElegirDirectorioDatos(const std::string& dirPrograma, char* buf, std::size_t tam);

@@ -7,7 +7,9 @@
 # second run the same day with the same lines sends nothing, nor does a
 # report that lists nobody; "Ver" opens the report's window and withdraws
 # the notification; without a session bus, or on one without a notification
-# service, the window opens at once, also once a day.
+# service, the window opens at once, also once a day; a day is marked only
+# once its notification or window was shown, and a data file not made yet
+# is an empty table.
 source "$(dirname "$0")/lib/comun.bash"
 preparar "${1:-}"
 
@@ -103,4 +105,27 @@ informe=$(esperar_ventana '^Zevizovozi entre los días 18/06/2024 y 25/06/2024$'
 tecla "$informe" Return
 esperar_fin_bien "the window with no notification service, closed"
 kill "$(cat "$DIR/bus.pid")" 2>/dev/null
+
+# Neither a bus nor a display: nothing can be shown, so the run ends 1 and
+# the day stays unmarked; the next run that can show it does, and marks it.
+sin_pantalla() {   # sin_pantalla <date> <switches...>: no bus, no display
+  local fecha=$1
+  shift
+  (cd "$DIR" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    DBUS_SESSION_BUS_ADDRESS="unix:path=$DIR/no-hay-bus" LD_PRELOAD="$FAKETIME_LIB" FAKETIME="@$fecha" \
+    FAKETIME_DONT_FAKE_MONOTONIC=1 ./Festin "$@") >"$DIR/out" 2>"$DIR/err" </dev/null
+}
+escribir_fichas "$DIR/junio.agd" "Eva|Este|20|6|1970"
+sin_pantalla "2024-06-19 08:00:00" --aviso /F:junio.agd /P:7 && falla "--aviso with nowhere to show it ended 0: $(cat "$DIR/err")"
+grep -q '^2024-06-19 ' "$XDG_STATE_HOME/zevizovozi/avisos" && falla "a reminder nobody saw was marked as sent"
+DBUS_SESSION_BUS_ADDRESS="unix:path=$DIR/no-hay-bus" arrancar "2024-06-19 09:00:00" --aviso /F:junio.agd /P:7
+informe=$(esperar_ventana '^Zevizovozi entre los días 19/06/2024 y 26/06/2024$') ||
+  falla "the reminder a run could not show did not come at the next run"
+tecla "$informe" Return
+esperar_fin_bien "the window of the reminder shown late, closed"
+grep -q '^2024-06-19 ' "$XDG_STATE_HOME/zevizovozi/avisos" || falla "the reminder shown in its window was not marked"
+
+# A data file not made yet is an empty table: nothing to tell, status 0.
+sin_pantalla "2024-06-19 10:00:00" --aviso /F:no-hay.agd /P:7 || falla "--aviso on a missing data file: $(cat "$DIR/err")"
+[ -s "$DIR/err" ] && falla "--aviso on a missing data file said: $(cat "$DIR/err")"
 echo "aviso: OK"

@@ -3,9 +3,9 @@
 # --texto with no display at all: every report's title and lines on standard
 # output in UTF-8, a blank line between reports, the same lines the report
 # window shows (read back from the window through AT-SPI); an empty report
-# prints nothing, or its title after /V:S; a data file that cannot be read
-# and a mistaken switch are told on standard error with status 1; no window
-# is ever asked for.
+# prints nothing, or its title after /V:S; a data file not made yet is an
+# empty table; one that cannot be read and a mistaken switch are told on
+# standard error with status 1; no window is ever asked for.
 source "$(dirname "$0")/lib/comun.bash"
 preparar "${1:-}"
 
@@ -75,11 +75,17 @@ comprobar_salida "an empty data file" ""
 texto "/V:S" 0 /F:vacio.agd /D /V:S /M
 comprobar_salida "/V:S" "Zevizovozi del Mes de Junio de 2024"
 
-# Failures: a data file that cannot be read, a days count out of range.
-texto "a missing data file" 1 /F:no-hay.agd /P:7
-[ -s "$DIR/out" ] && falla "a missing data file printed: $(cat "$DIR/out")"
-grep -qx "festin: no se pudo leer el archivo de datos $DIR/no-hay.agd" "$DIR/err" ||
-  falla "a missing data file said: $(cat "$DIR/err")"
+# A data file not made yet is an empty table, as for /D; one there that
+# cannot be read (a directory of that name) is a failure, and so is a days
+# count out of range.
+texto "a missing data file" 0 /V:S /F:no-hay.agd /P:7
+comprobar_salida "a missing data file" "Zevizovozi entre los días 15/06/2024 y 22/06/2024"
+[ -s "$DIR/err" ] && falla "a missing data file said: $(cat "$DIR/err")"
+mkdir "$DIR/carpeta.agd"
+texto "an unreadable data file" 1 /F:carpeta.agd /P:7
+[ -s "$DIR/out" ] && falla "an unreadable data file printed: $(cat "$DIR/out")"
+grep -qx "festin: no se pudo leer el archivo de datos $DIR/carpeta.agd" "$DIR/err" ||
+  falla "an unreadable data file said: $(cat "$DIR/err")"
 texto "/P:0" 1 /P:0 /D
 comprobar_salida "/P:0 /D" "$dia"
 [ "$(head -n 1 "$DIR/err")" = "festin: La cantidad de días no es válida." ] || falla "/P:0 said: $(cat "$DIR/err")"
