@@ -96,6 +96,19 @@ std::string RutaDatosHost()
     return OsNombreHost(completo, host, sizeof host) ? host : Utf8DeCampo(completo, sizeof completo);
 }
 
+std::string DirectorioDatosHost()
+{
+    char completo[sizeof DriveTemporal + sizeof PathTemporal];
+    CopiarTexto(completo, sizeof completo, DriveTemporal);
+    AgregarTexto(completo, sizeof completo, PathTemporal[0] != '\0' ? PathTemporal : "\\");
+    char host[4096];
+    std::string r = OsNombreHost(completo, host, sizeof host) ? host : Utf8DeCampo(completo, sizeof completo);
+    // A drive of its own names its root with a final "/".
+    if (r.size() > 1 && r.back() == '/')
+        r.pop_back();
+    return r;
+}
+
 long BytesSueltosDatos()
 {
     char archivo[sizeof NombArch + sizeof Extension];

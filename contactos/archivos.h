@@ -33,6 +33,9 @@ bool EscribirArchivoEntero(const tRutaArchivo& r, const std::string& texto);
 // The data file named by Drive, Path, NombArch and Extension, as the host
 // names it ("/home/ana/Festin.AGD"), for messages.
 std::string RutaDatosHost();
+// The program's data directory, home of its temporary copy, as the host names
+// it ("/home/ana/.local/share/zevizovozi"), for messages.
+std::string DirectorioDatosHost();
 // The bytes after the data file's last whole record: a record cut short,
 // which a load leaves uncounted. 0 when there are none or the file cannot be read.
 long BytesSueltosDatos();

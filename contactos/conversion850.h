@@ -7,11 +7,12 @@
 #include <string>
 
 // Writes a UTF-8 name into a record field as the edit dialog stores one: code
-// page 850, at most 32 bytes, NUL-terminated, the rest of the field zero. A
-// character without a code page 850 form becomes its letter without the
-// accent or stroke (Ł is L, Œ is OE) where there is one, else "?"; control
-// characters are left out. *cambiado tells whether anything was replaced or
-// left out, *cortado whether the name was cut to 32 bytes.
+// page 850, at most 32 bytes, NUL-terminated, the rest of the field zero.
+// Every code page 850 letter stays; another script is transliterated to Latin
+// and a Latin letter without a form loses its marks (OsTransliterarA850:
+// Ł is L, Œ is OE, Γιώργος is Giorgos); control characters are left out.
+// *cambiado tells whether anything was replaced or left out, *cortado
+// whether the name was cut to 32 bytes.
 void NombreA850(const std::string& utf8, char (&campo)[33], bool* cambiado, bool* cortado);
 
 // Given names and surnames as one text, with one blank between them when

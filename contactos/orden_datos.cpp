@@ -80,9 +80,12 @@ std::string ProblemaDeArchivos(const tOrden& o, const tRutaArchivo& r)
     return "";
 }
 
-const char MensajeCopia[]
-    = "Zevizovozi tiene modificaciones sin guardar: existe la copia Festin.TMP en el directorio del "
-      "programa.\nGuárdelas o descártelas en el programa y vuelva a intentarlo. No se cambió nada.";
+std::string MensajeCopia()
+{
+    return "Zevizovozi tiene modificaciones sin guardar: existe la copia Festin.TMP en su directorio de datos "
+           + Comillas(DirectorioDatosHost().c_str())
+           + ".\nGuárdelas o descártelas en el programa y vuelva a intentarlo. No se cambió nada.";
+}
 
 void AvisarCopia(const char* verbo)
 {

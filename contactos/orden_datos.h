@@ -24,8 +24,9 @@ bool CargarDatos(bool nuevoVale, bool* nuevo, bool* demasiadas);
 // are, else what is wrong.
 std::string ProblemaDeArchivos(const tOrden& o, const tRutaArchivo& r);
 
-// Why an import does not write while the program has unsaved changes.
-extern const char MensajeCopia[];
+// Why an import does not write while the program has unsaved changes, naming
+// the data directory that holds the copy.
+std::string MensajeCopia();
 
 // Export and publish go on while the program has unsaved changes, saying so
 // with the verb: "se <verbo> el archivo tal como está guardado".

@@ -66,7 +66,7 @@ int Importar(const tOrden& o, const tRutaArchivo& vcf, const char* datosAbsoluto
     if (!problema.empty())
         return ErrorDeUso(problema);
     if (HayTemp())
-        return ErrorDeArchivo(MensajeCopia);
+        return ErrorDeArchivo(MensajeCopia());
     // The program's main window edits the file alone, and so does an import.
     if (!o.prueba && !BloquearArchivoDatos())
         return ErrorDeArchivo("el archivo de datos " + Comillas(RutaDatosHost().c_str())
@@ -106,7 +106,7 @@ int Importar(const tOrden& o, const tRutaArchivo& vcf, const char* datosAbsoluto
     }
     // The program may have begun editing meanwhile.
     if (HayTemp())
-        return ErrorDeArchivo(MensajeCopia);
+        return ErrorDeArchivo(MensajeCopia());
     std::fflush(stdout);
     if (!EscribirArchivoDatos())
         return ErrorDeArchivo("no se pudo guardar el archivo de datos " + Comillas(datos.c_str())

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Names into the record fields: code page 850 as the edit dialog stores it,
-// the unaccented letter where code page 850 has none, the 32-byte cut, and
-// the way back to UTF-8.
+// other letters transliterated (one name of each script is in the
+// transliteration's own test), the 32-byte cut, and the way back to UTF-8.
 #include "contactos/conversion850.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +25,8 @@ TEST(Nombres850, ComoLosGuardaElDialogoDeEdicion)
         {"Œuvre Đorđević", "OEuvre Dordevic", true, false},
         {"Nguyễn Thị Ánh", "Nguyen Thi \xB5nh", true, false},
         {"O’Brien – Jr", "O'Brien - Jr", true, false},
-        {"Ana 李 😀", "Ana ? ?", true, false},
+        {"Ana 李 😀", "Ana li ?", true, false},
+        {"Γιώργος Παπαδόπουλος", "Giorgos Papad\xA2poulos", true, false},
         {"Ana\tLuisa\n", "AnaLuisa", true, false},
         {"", "", false, false},
         {"12345678901234567890123456789012", "12345678901234567890123456789012", false, false},

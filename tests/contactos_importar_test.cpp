@@ -251,7 +251,7 @@ TEST_F(Importacion, UnaPersonaRepetidaSeOmiteTantasVecesComoEstaEnElArchivo)
     }
 }
 
-TEST_F(Importacion, CadaJuegoDeCaracteresComoLoGuardaLaPagina850)
+TEST_F(Importacion, CadaJuegoDeCaracteresLegibleEnLaPagina850)
 {
     CargarTabla({});
     // clang-format off
@@ -264,8 +264,8 @@ TEST_F(Importacion, CadaJuegoDeCaracteresComoLoGuardaLaPagina850)
         "BEGIN:VCARD", "VERSION:3.0", "FN;CHARSET=X-KLINGON:no se usa", "N:Sur;Eva;;;", "BDAY:19800105", "END:VCARD",
     }));
     // clang-format on
-    EXPECT_EQ(std::vector<std::string>(
-                  {"??|?|01/01/1980", "Ana|??????|02/01/1980", "Józef|Lódz|03/01/1980", "Eva|Sur|05/01/1980"}),
+    EXPECT_EQ(std::vector<std::string>({"shan tián|biao|01/01/1980", "Ana|Puskin|02/01/1980", "Józef|Lódz|03/01/1980",
+                                        "Eva|Sur|05/01/1980"}),
               Tabla());
     EXPECT_EQ("Tarjetas leídas: 5\n"
               "Añadidas: 4\n"
@@ -273,8 +273,8 @@ TEST_F(Importacion, CadaJuegoDeCaracteresComoLoGuardaLaPagina850)
               "  Juego de caracteres desconocido: 1\n"
               "    línea 18: Ana S?r (CHARSET=X-KLINGON)\n"
               "Nombres cambiados para guardarlos: 3\n"
-              "  línea 3: «山田 表» se guardó como «?? ?»\n"
-              "  línea 8: «Ana Пушкин» se guardó como «Ana ??????»\n"
+              "  línea 3: «山田 表» se guardó como «shan tián biao»\n"
+              "  línea 8: «Ana Пушкин» se guardó como «Ana Puskin»\n"
               "  línea 13: «Józef Łódź» se guardó como «Józef Lódz»\n",
               TextoResumen(r));
 }

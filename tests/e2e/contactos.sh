@@ -48,8 +48,11 @@ termina "--prueba with exportar" 2 "festin-contactos: opción desconocida: --pru
 contactos "$DIR" exportar copia.vcf --datos ./copia.vcf
 termina "the data file as the output" 2 \
   "festin-contactos: el archivo de datos no puede ser también el de contactos o el de salida."
-contactos "$DIR" --ayuda
-termina "--ayuda" 0 "Uso:"
+# Each way of asking for the usage that the usage itself and the manual give.
+for ayuda in --help --ayuda -h; do
+  contactos "$DIR" "$ayuda"
+  termina "$ayuda" 0 "Uso:" "  festin-contactos --help | --ayuda | -h | --version"
+done
 contactos "$DIR" --version
 termina "--version" 0 "Copyright (C) 2026 Los desarrolladores de Zevizovozi." \
   "Licencia GPLv3+: GNU GPL versión 3 o posterior <https://gnu.org/licenses/gpl.html>."
@@ -108,7 +111,7 @@ cmp -s "$DATOS" "$DIR/casa/antes.agd" || falla "a second import changed the data
 printf 'x' >"$DIR/Festin.TMP"
 printf '%s\r\n' "BEGIN:VCARD" "VERSION:3.0" "N:Nueva;Ana;;;" "BDAY:1990-01-01" "END:VCARD" >"$DIR/casa/nueva.vcf"
 contactos "$DIR/casa" importar nueva.vcf
-termina "with Festin.TMP" 1 "festin-contactos: Zevizovozi tiene modificaciones sin guardar: existe la copia Festin.TMP en el directorio del programa."
+termina "with Festin.TMP" 1 "festin-contactos: Zevizovozi tiene modificaciones sin guardar: existe la copia Festin.TMP en su directorio de datos «$DIR»."
 cmp -s "$DATOS" "$DIR/casa/antes.agd" || falla "the import changed the data file while the program had unsaved changes"
 [ "$(cat "$DIR/Festin.TMP")" = x ] || falla "the import touched the temporary copy"
 rm "$DIR/Festin.TMP"

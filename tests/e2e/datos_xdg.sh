@@ -109,4 +109,13 @@ contactos exportar "$DIR/otro.ics"
 estado=$?
 [ "$estado" = 1 ] && grep -q 'directorio de datos del programa' "$DIR/contactos.log" ||
   falla "festin-contactos without --datos nor a data directory: status $estado, $(cat "$DIR/contactos.log")"
+# An import refused for the program's unsaved changes names the directory
+# that holds them, here one without a code page 850 name.
+export XDG_DATA_HOME="$DIR/Документы łukasza"
+: >"$XDG_DATA_HOME/zevizovozi/Festin.TMP"
+printf '%s\r\n' "BEGIN:VCARD" "VERSION:3.0" "N:Nueva;Ana;;;" "BDAY:1990-01-01" "END:VCARD" >"$DIR/nueva.vcf"
+contactos importar "$DIR/nueva.vcf"
+estado=$?
+[ "$estado" = 1 ] && grep -qF "existe la copia Festin.TMP en su directorio de datos «$XDG_DATA_HOME/zevizovozi»." \
+  "$DIR/contactos.log" || falla "an import beside the program's copy: status $estado, $(cat "$DIR/contactos.log")"
 echo "datos_xdg: OK"
