@@ -58,7 +58,8 @@ TEST(Transliteracion, UnNombrePorEscritura)
         SCOPED_TRACE(c.escritura);
         unsigned r = 0;
         EXPECT_EQ(Convertir(c.nombre, &r), c.forma);
-        EXPECT_EQ(r, std::string(c.nombre) == c.forma ? 0u : unsigned(OS_TRANSLITERADO));
+        unsigned esperado = std::string(c.nombre) == c.forma ? 0u : unsigned(OS_TRANSLITERADO);
+        EXPECT_EQ(r, esperado | (std::strchr(c.forma, '?') != nullptr ? OS_SIN_FORMA : 0u));
     }
 }
 
@@ -78,7 +79,8 @@ TEST(Transliteracion, CadaCaracterDe850QuedaComoEs)
     }
 }
 
-// A name longer than its field is cut to the field, also after it grew.
+// A name longer than its field is cut to the field, also after it grew; what
+// lies past the cut is still told.
 TEST(Transliteracion, SeCortaAlCampo)
 {
     struct {
@@ -91,6 +93,7 @@ TEST(Transliteracion, SeCortaAlCampo)
         {"山田太郎山田太郎", 33, "shan tián tài láng shan tián tài", OS_TRANSLITERADO | OS_CORTADO},
         {"Ana", 4, "Ana", 0},
         {"Ana", 3, "An", OS_CORTADO},
+        {"Ana €", 3, "An", OS_TRANSLITERADO | OS_CORTADO | OS_SIN_FORMA},
         {"Ana", 1, "", OS_CORTADO},
         {"", 1, "", 0},
     };

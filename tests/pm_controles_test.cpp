@@ -223,17 +223,28 @@ TEST_F(PmControles, TheSpinButtonKeepsItsLimitsAndReportsItsValue)
     }
 }
 
-TEST_F(PmControles, TheEntryFieldTakesOnlyCodePage850AndAtMost32Characters)
+// Letters of any script are read in their code page 850 form; a character
+// without a readable one is refused as it is typed.
+TEST_F(PmControles, TheEntryFieldTakesAnyScriptReadableAndAtMost32Characters)
 {
-    PmAutoEnReposo([this](HWND) { PmAutoEscribir(dlg, 44, "Ñandú€ 😀 ok"); });
-    Correr();
+    const struct {
+        const char* tecleado;
+        const char* leido;
+    } casos[] = {
+        {"Ñandú€ 😀 ok", "Ñandú  ok"_850},   // the euro sign and the emoji have no form
+        {"Łukasz Γιώργος", "Lukasz Giorgos"},
+        {"Дмитрий", "Dmitrij"},
+        // 40 typed; a name that grew past 32 in Latin letters, then cut
+        {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"},
+        {"山田太郎山田太郎", "shan tián tài láng shan tián tài"_850},
+    };
     char texto[64];
-    EXPECT_EQ(WinQueryDlgItemText(dlg, 44, sizeof texto, texto), 9);
-    EXPECT_STREQ(texto, "Ñandú  ok"_850);   // the euro sign and the emoji have no form
-    std::string largo(40, 'a');
-    PmAutoEnReposo([&](HWND) { PmAutoEscribir(dlg, 44, largo.c_str()); });
-    Correr();
-    EXPECT_EQ(WinQueryDlgItemText(dlg, 44, sizeof texto, texto), 32);
+    for (const auto& c : casos) {
+        PmAutoEnReposo([&](HWND) { PmAutoEscribir(dlg, 44, c.tecleado); });
+        Correr();
+        EXPECT_EQ(WinQueryDlgItemText(dlg, 44, sizeof texto, texto), static_cast<LONG>(std::strlen(c.leido)));
+        EXPECT_STREQ(texto, c.leido) << c.tecleado;
+    }
     WinSendDlgItemMsg(dlg, 44, EM_SETTEXTLIMIT, MPFROMSHORT(5), MPVOID);
     PmAutoEnReposo([&](HWND) { PmAutoEscribir(dlg, 44, "abcdefgh"); });
     Correr();

@@ -88,13 +88,15 @@ unsigned OsTransliterarA850(const char* utf8, std::size_t largo, char* buf, std:
                 sustituto = '-';
             else if (tipo == U_SPACE_SEPARATOR)
                 sustituto = ' ';
+            else
+                resultado |= OS_SIN_FORMA;
             c = static_cast<unsigned char>(sustituto);
         }
-        if (n + 1 >= tam) {
+        // Past the end the rest is still looked at, for what it holds.
+        if (n + 1 >= tam)
             resultado |= OS_CORTADO;
-            break;
-        }
-        buf[n++] = static_cast<char>(c);
+        else
+            buf[n++] = static_cast<char>(c);
     }
     buf[n] = '\0';
     return resultado;

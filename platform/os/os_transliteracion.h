@@ -8,6 +8,7 @@
 
 #define OS_TRANSLITERADO 1   // a character was replaced or left out
 #define OS_CORTADO 2         // the text was cut to fit
+#define OS_SIN_FORMA 4       // a character had no readable form: "?" stands for it
 
 // Writes a UTF-8 text of largo bytes into buf as code page 850, at most
 // tam - 1 bytes and the NUL (tam > 0). Every character code page 850 has
@@ -16,5 +17,5 @@
 // letter without its marks (ICU's Any-Latin, then Latin-ASCII, on those
 // characters alone); a dash is "-", anything else without a form "?", a
 // malformed byte "?"; control characters and marks left over are left out.
-// Returns OS_TRANSLITERADO and OS_CORTADO as they happened.
+// Returns OS_TRANSLITERADO, OS_CORTADO and OS_SIN_FORMA as they happened.
 unsigned OsTransliterarA850(const char* utf8, std::size_t largo, char* buf, std::size_t tam);

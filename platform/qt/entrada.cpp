@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Entry fields (WC_ENTRYFIELD) over QLineEdit: typing stops at the entry's
-// limit (which the core cuts texts to), and only
-// characters that code page 850 can hold, so whatever is typed can be read
-// back into the program's buffers. ES_MARGIN draws a frame; the line
-// (campo.cpp) shows accents and descenders whole.
+// limit (which the core cuts texts to). A letter of any script may be typed:
+// the program reads it in its readable code page 850 form (a Greek name in
+// Latin letters, Ł as L), and a character that has none is refused as it is
+// typed. ES_MARGIN draws a frame; the line (campo.cpp) shows accents and
+// descenders whole.
+#include "platform/os/os_transliteracion.h"
 #include "platform/qt/campo.h"
 #include "platform/qt/qt.h"
 
@@ -11,15 +13,28 @@
 #include <QLineEdit>
 #include <QValidator>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
-class Validador850 : public QValidator {
+// The field's text in code page 850, at most limite bytes.
+unsigned A850(const QString& texto, int limite, std::string* s)
+{
+    QByteArray utf8 = texto.toUtf8();
+    s->assign(static_cast<std::size_t>(std::max(limite, 0)) + 1, '\0');
+    unsigned r = OsTransliterarA850(utf8.constData(), static_cast<std::size_t>(utf8.size()), s->data(), s->size());
+    s->resize(std::strlen(s->c_str()));
+    return r;
+}
+
+class ValidadorLegible : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& texto, int&) const override
     {
         std::string s;
-        return PmA850(texto, &s) ? Acceptable : Invalid;
+        return (A850(texto, 0, &s) & OS_SIN_FORMA) != 0 ? Invalid : Acceptable;
     }
 };
 
@@ -27,7 +42,7 @@ QWidget* Crear(Ventana* v, QWidget* padre)
 {
     QLineEdit* e = PmNuevoCampo(padre, (v->estilo & ES_MARGIN) != 0);
     e->setMaxLength(v->limite);
-    e->setValidator(new Validador850(e));
+    e->setValidator(new ValidadorLegible(e));
     e->setFocusPolicy((v->estilo & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
     e->setText(PmDe850(v->texto));
     return e;
@@ -46,8 +61,7 @@ void AlWidget(Ventana* v)
 
 void DelWidget(Ventana* v, bool)
 {
-    // It only ever holds characters that have a form.
-    PmA850(static_cast<QLineEdit*>(PmWidget(v))->text(), &v->texto);
+    A850(static_cast<QLineEdit*>(PmWidget(v))->text(), v->limite, &v->texto);
 }
 
 // The arrows up and down and the page keys move among the window's fields.
