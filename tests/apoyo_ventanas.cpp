@@ -4,8 +4,8 @@
 
 #include "comun/avisos.h"
 #include "comun/globales.h"
+#include "platform/auto/pmauto.h"
 #include "platform/os/os.h"
-#include "platform/pm/pmauto.h"
 #include "shell/ventana.h"
 
 void ResponderCaja(Caja* caja, ULONG mbid)

@@ -2,8 +2,8 @@
 // The automation cannot leave a test hanging: a step whose window never
 // comes is dropped, a dialog nobody answers is cancelled, a dialog left open
 // after its step is closed, and each of them is recorded.
+#include "platform/auto/pmauto.h"
 #include "platform/pm/pm.h"
-#include "platform/pm/pmauto.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // Message boxes: every style returns the button pressed, with Spanish labels;
 // the default button; Esc gives Cancel, or OK in an OK-only box, and nothing
 // in a Yes/No box; the text and style reach the box as given.
+#include "platform/auto/pmauto.h"
 #include "platform/cp850.h"
 #include "platform/pm/pm.h"
-#include "platform/pm/pmauto.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -2,9 +2,9 @@
 // The built-in controls: list box messages and its horizontal scroll bar,
 // spin button limits and query, entry field limits and code page 850, window
 // texts across the layer's edge, self-sizing statics, dialog units.
+#include "platform/auto/pmauto.h"
 #include "platform/cp850.h"
 #include "platform/pm/pm.h"
-#include "platform/pm/pmauto.h"
 #include "tests/pm_prueba.h"
 
 #include <gtest/gtest.h>

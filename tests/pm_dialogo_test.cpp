@@ -3,8 +3,8 @@
 // loop, Esc is DID_CANCEL, Enter presses the focused, the default or the
 // first push button, closing is a cancel, destroying the dialog inside its
 // loop ends it; the first focus; WM_INITDLG before the dialog is shown.
+#include "platform/auto/pmauto.h"
 #include "platform/pm/pm.h"
-#include "platform/pm/pmauto.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 // fully qualified in drive form, in code page 850, a folder without a form on
 // C: being a drive of its own; a file name without a code page 850 form is
 // refused with a message and counts as cancelled.
+#include "platform/auto/pmauto.h"
 #include "platform/cp850.h"
 #include "platform/os/os_interno.h"
 #include "platform/pm/pm.h"
-#include "platform/pm/pmauto.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>

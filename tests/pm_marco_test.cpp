@@ -3,9 +3,9 @@
 // to the client once and before it returns, coordinates from the lower left
 // with children keeping their distance from the bottom, the menu, closing as
 // WM_CLOSE, minimize and the window list recorded, painting.
+#include "platform/auto/pmauto.h"
 #include "platform/cp850.h"
 #include "platform/pm/pm.h"
-#include "platform/pm/pmauto.h"
 
 #include <QAction>
 #include <QApplication>

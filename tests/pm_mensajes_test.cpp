@@ -3,8 +3,8 @@
 // order, WinGetMsg gives FALSE on WM_QUIT, a message for a window that died
 // meanwhile is dropped, a modal loop delivers posted messages and leaves
 // WM_QUIT for the main loop; destroying a window takes its children along.
+#include "platform/auto/pmauto.h"
 #include "platform/pm/pm.h"
-#include "platform/pm/pmauto.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 // dialog is destroyed and no step, unanswered window or open window is left.
 #pragma once
 
+#include "platform/auto/pmauto.h"
 #include "platform/pm/pm.h"
-#include "platform/pm/pmauto.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // Qt widget at all; what it was given before it is shown (texts, limits,
 // values, items, focus, stacking) is what its widgets show; a list box whose
 // updates are off gets the changes made meanwhile when they are switched on.
+#include "platform/auto/pmauto.h"
 #include "platform/cp850.h"
 #include "platform/pm/pm.h"
-#include "platform/pm/pmauto.h"
 #include "tests/pm_prueba.h"
 
 #include <QApplication>

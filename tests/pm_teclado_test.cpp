@@ -4,8 +4,8 @@
 // button's "~" letter with Alt is no shortcut of the button; the other keys
 // reach the focus button's owner as WM_CHAR with the program's flags, and
 // Space clicks the button.
+#include "platform/auto/pmauto.h"
 #include "platform/pm/pm.h"
-#include "platform/pm/pmauto.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // reads past a record; the month's and the next days' reports list a day
 // outside the calendar as it is, in a month of the calendar, and the day's
 // and the week's list no such date.
-#include "platform/pm/pmauto.h"
+#include "platform/auto/pmauto.h"
 #include "reports/consulta.h"
 #include "resources/recursos.h"
 #include "shell/arranque.h"

@@ -2,8 +2,8 @@
 // The four report queries on a loaded report window: title, lines in order,
 // the count, and the table, the cursor and the reference date left as found.
 #include "calendar/calendario.h"
+#include "platform/auto/pmauto.h"
 #include "platform/cp850.h"
-#include "platform/pm/pmauto.h"
 #include "reports/consulta.h"
 #include "resources/recursos.h"
 #include "shell/arranque.h"

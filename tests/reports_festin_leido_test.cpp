@@ -2,8 +2,8 @@
 // A report read without its window gives the title and lines the window
 // lists, in the window's order, for each kind; and an opener with a taker of
 // reports set hands it the report and loads no window.
+#include "platform/auto/pmauto.h"
 #include "platform/cp850.h"
-#include "platform/pm/pmauto.h"
 #include "reports/consulta.h"
 #include "resources/recursos.h"
 #include "tests/apoyo_datos.h"

@@ -4,7 +4,7 @@
 // the queries fill, and its reference date.
 #pragma once
 
-#include "platform/pm/pmauto.h"
+#include "platform/auto/pmauto.h"
 #include "reports/consulta.h"
 #include "resources/recursos.h"
 #include "shell/ventana.h"

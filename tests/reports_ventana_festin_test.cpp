@@ -4,8 +4,8 @@
 // window list meanwhile, centred, ~Anterior/~Siguiente stepping the date, only
 // ~Cerrar in the next-days report; and the days-count dialog before it.
 #include "comun/avisos.h"
+#include "platform/auto/pmauto.h"
 #include "platform/cp850.h"
-#include "platform/pm/pmauto.h"
 #include "reports/consulta.h"
 #include "resources/recursos.h"
 #include "shell/arranque.h"

@@ -2,7 +2,7 @@
 // The command line: the number of a /P switch, and the switch table applied
 // argument by argument, seen through the windows each run shows and the flags
 // it leaves for the main window.
-#include "platform/pm/pmauto.h"
+#include "platform/auto/pmauto.h"
 #include "shell/arranque.h"
 #include "shell/ventana.h"
 #include "store/ficha.h"

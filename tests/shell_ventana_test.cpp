@@ -2,7 +2,7 @@
 // The main frame as the start-up creates it: its frame controls, title and
 // menu, the screen size, and the accelerator table driven through the real
 // keyboard path.
-#include "platform/pm/pmauto.h"
+#include "platform/auto/pmauto.h"
 #include "resources/recursos.h"
 #include "shell/ventana.h"
 #include "tests/apoyo_ventanas.h"

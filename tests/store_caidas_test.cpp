@@ -6,7 +6,7 @@
 // table of after it, and saving it must never leave fewer records than the
 // data file held.
 #include "comun/globales.h"
-#include "platform/pm/pmauto.h"
+#include "platform/auto/pmauto.h"
 #include "store/ficha.h"
 #include "store/nombres.h"
 #include "store/temporal.h"

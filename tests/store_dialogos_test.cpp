@@ -3,8 +3,8 @@
 // layer's automation: what each answer does to the data file, the name, the
 // unsaved mark and the temporary copy.
 #include "comun/cadenas.h"
+#include "platform/auto/pmauto.h"
 #include "platform/os/os.h"
-#include "platform/pm/pmauto.h"
 #include "shell/ventana.h"
 #include "store/dialogos.h"
 #include "store/ficha.h"

@@ -2,8 +2,8 @@
 // The data file: loading by length, the bounds of the table, the byte image
 // written back, and saves that fail without harming the old file or the copy.
 #include "comun/cadenas.h"
+#include "platform/auto/pmauto.h"
 #include "platform/os/os.h"
-#include "platform/pm/pmauto.h"
 #include "store/ficha.h"
 #include "store/nombres.h"
 #include "tests/apoyo_ventanas.h"

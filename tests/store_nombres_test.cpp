@@ -2,7 +2,7 @@
 // File names and directories: the two ways the location fields are filled,
 // their bounds, entering a directory, and the frame title.
 #include "comun/cadenas.h"
-#include "platform/pm/pmauto.h"
+#include "platform/auto/pmauto.h"
 #include "shell/ventana.h"
 #include "store/ficha.h"
 #include "store/nombres.h"

@@ -2,8 +2,8 @@
 // The temporary copy: its bytes, a copy that cannot be written, and the
 // start-up check with its answers and the damaged copies it must survive.
 #include "comun/cadenas.h"
+#include "platform/auto/pmauto.h"
 #include "platform/os/os.h"
-#include "platform/pm/pmauto.h"
 #include "shell/ventana.h"
 #include "store/ficha.h"
 #include "store/nombres.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Push buttons (WC_BUTTON). A click reaches the owner as WM_COMMAND; the
-// widget is the toolkit half's (boton.cpp there). A letter is the button's
+// widget is the toolkit half's (qt_boton.cpp there). A letter is the button's
 // mnemonic whatever its case, as the toolkit compares letters.
 #include "platform/cp850.h"
 #include "platform/pm/interno.h"
@@ -38,7 +38,7 @@ MRESULT PmPasarAlDueno(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 
 // Space is the button's own (Qt clicks it); every other key reaches the
 // owner: Enter, the arrows and the letters mean something to the window.
-MRESULT BotonProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+MRESULT PmBotonProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {
     if (msg == WM_CHAR)
         return PmPasarAlDueno(hwnd, msg, mp1, mp2);

@@ -138,24 +138,24 @@ const PmControlador* Cargar(const std::string& ruta)
     void* modulo = ::dlopen(ruta.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (modulo == nullptr)
         Rechazar(ruta, ::dlerror());
-    auto entrada = reinterpret_cast<const PmControlador* (*)()>(::dlsym(modulo, "PmControladorQt"));
+    auto entrada = reinterpret_cast<const PmControlador* (*)()>(::dlsym(modulo, "PmQtControlador"));
     return entrada != nullptr ? entrada() : nullptr;
 }
 
 }   // namespace
 
-const PmControlador* PmQt()
+const PmControlador* PmElControlador()
 {
     PmEstado& e = PmElEstado();
-    if (!e.controladorElegido && PmControladorQt != nullptr)
-        Usar(PmControladorQt(), "el controlador enlazado");
+    if (!e.controladorElegido && PmQtControlador != nullptr)
+        Usar(PmQtControlador(), "el controlador enlazado");
     return &e.controlador;
 }
 
 const PmControlador* PmArrancarQt()
 {
     PmEstado& e = PmElEstado();
-    PmQt();   // puts a linked-in table in use
+    PmElControlador();   // puts a linked-in table in use
     if (!e.controladorElegido) {
         std::string ruta = DirectorioPropio() + "festin-qt.so";
         Usar(Cargar(ruta), ruta);
@@ -171,5 +171,5 @@ void PmUsarControlador(const PmControlador* t)
 
 bool PmHayQt()
 {
-    return PmQt()->activo();
+    return PmElControlador()->activo();
 }

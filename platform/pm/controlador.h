@@ -79,7 +79,7 @@ struct PmControlador {
 // The table in use; it never loads anything. Before the toolkit is started
 // its rows do nothing, so work that only matters once the toolkit runs may
 // call it anyway.
-const PmControlador* PmQt();
+const PmControlador* PmElControlador();
 // The toolkit started, for what must reach the screen or be measured by it:
 // the module loaded on the first call (a module that cannot be loaded, or is
 // not this build's, ends the program with one line on stderr and status 1)
@@ -96,4 +96,4 @@ extern const PmControlador PmControladorNulo;
 
 // The module's one entry point, looked up by this name. Weak: a program that
 // links the toolkit half in (the tests) has it, the program itself does not.
-extern "C" const PmControlador* PmControladorQt() __attribute__((weak));
+extern "C" const PmControlador* PmQtControlador() __attribute__((weak));

@@ -85,7 +85,7 @@ void Pulsar(HWND boton)
     // A realised button clicks as a user's click does, which a screen reader sees.
     if (b->widget) {
         b->pulsado = true;
-        PmQt()->alWidget(b);
+        PmElControlador()->alWidget(b);
     } else {
         WinPostMsg(b->dueno, WM_COMMAND, MPFROMSHORT(b->id), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
     }
@@ -199,7 +199,7 @@ HWND PmLoadDlg(const RECURSOS_RC* programa, HWND, HWND dueno, PFNWP proc, HMODUL
     if ((d = PmVentana(dlg)) == nullptr)
         return NULLHANDLE;
     if (d->widget)   // a self-sizing static had it realised
-        PmQt()->nombrar(d);
+        PmElControlador()->nombrar(d);
     HWND foco = PrimerFoco(dlg);
     if (foco != 0)
         WinSetFocus(HWND_DESKTOP, foco);
@@ -210,7 +210,7 @@ HWND PmLoadDlg(const RECURSOS_RC* programa, HWND, HWND dueno, PFNWP proc, HMODUL
         d->estilo |= WS_VISIBLE;
         PmAplicarVisibilidad(d);
         if (PmMapeada(d))
-            PmQt()->activar(d);
+            PmElControlador()->activar(d);
     }
     return dlg;
 }
@@ -224,7 +224,7 @@ ULONG WinProcessDlg(HWND hwnd)
     d->estilo |= WS_VISIBLE;
     PmAplicarVisibilidad(d);
     if (PmMapeada(d))
-        PmQt()->activar(d);
+        PmElControlador()->activar(d);
     PmObservadores.modalAbierta(hwnd);
     // WM_QUIT stays queued for the main loop.
     QMSG q;
@@ -248,7 +248,7 @@ BOOL WinDismissDlg(HWND hwnd, ULONG resultado)
     d->estilo &= ~WS_VISIBLE;
     PmAplicarVisibilidad(d);
     if (Ventana* marco = PmMarcoDe(PmVentana(d->dueno)); PmMapeada(marco) && !marco->minimizada)
-        PmQt()->activar(marco);
+        PmElControlador()->activar(marco);
     PmDespertar();
     return TRUE;
 }

@@ -14,7 +14,7 @@ void PmCortarEntrada(Ventana* v)
         v->texto.resize(static_cast<std::size_t>(v->limite));
 }
 
-MRESULT EntradaProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+MRESULT PmEntradaProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {
     Ventana* v = PmVentana(hwnd);
     if (v == nullptr)
@@ -23,10 +23,10 @@ MRESULT EntradaProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
     case EM_SETTEXTLIMIT:
         v->limite = SHORT1FROMMP(mp1);
         if (v->widget)
-            PmQt()->delWidget(v, false);   // what was typed
+            PmElControlador()->delWidget(v, false);   // what was typed
         PmCortarEntrada(v);
         if (v->widget)
-            PmQt()->alWidget(v);
+            PmElControlador()->alWidget(v);
         return MRFROMLONG(TRUE);
     case WM_CHAR:
         return PmPasarAlDueno(hwnd, msg, mp1, mp2);

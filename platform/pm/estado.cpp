@@ -13,7 +13,7 @@ PmEstado& PmElEstado()
 void PmReiniciarEstado()
 {
     WinTerminate(0);
-    PmQt()->reiniciar();
+    PmElControlador()->reiniciar();
     PmEstado& e = PmElEstado();
     e.tabla.clases.clear();
     e.tabla.arriba = e.tabla.abajo = 0;

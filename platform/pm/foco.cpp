@@ -13,7 +13,7 @@ BOOL WinSetFocus(HWND, HWND hwnd)
     if (Ventana* marco = PmMarcoDe(v))
         marco->foco = hwnd;
     if (v->widget)
-        PmQt()->aplicarFoco(v);
+        PmElControlador()->aplicarFoco(v);
     return TRUE;
 }
 
@@ -21,7 +21,7 @@ HWND WinQueryFocus(HWND)
 {
     if (!PmHayQt())
         return NULLHANDLE;   // nothing is on the screen
-    return PmQt()->consultarFoco();
+    return PmElControlador()->consultarFoco();
 }
 
 BOOL WinEnableWindowUpdate(HWND hwnd, BOOL activar)
@@ -31,8 +31,8 @@ BOOL WinEnableWindowUpdate(HWND hwnd, BOOL activar)
         return FALSE;
     v->actualizar = activar != FALSE;
     if (v->widget && activar)
-        PmQt()->alWidget(v);   // what changed meanwhile, in one go
+        PmElControlador()->alWidget(v);   // what changed meanwhile, in one go
     if (v->widget)
-        PmQt()->actualizar(v, activar != FALSE);
+        PmElControlador()->actualizar(v, activar != FALSE);
     return TRUE;
 }

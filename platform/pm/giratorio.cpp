@@ -18,7 +18,7 @@ LONG PmGiroAcotado(const Ventana* spin, long long valor)
     return static_cast<LONG>(std::clamp<long long>(valor, spin->giroInferior, spin->giroSuperior));
 }
 
-MRESULT SpinProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+MRESULT PmSpinProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {
     Ventana* v = PmVentana(hwnd);
     if (v == nullptr)
@@ -26,21 +26,21 @@ MRESULT SpinProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
     switch (msg) {
     case SPBM_SETLIMITS:
         if (v->widget)
-            PmQt()->delWidget(v, false);   // where the arrows left it
+            PmElControlador()->delWidget(v, false);   // where the arrows left it
         v->giroInferior = std::min(LONGFROMMP(mp2), LONGFROMMP(mp1));
         v->giroSuperior = std::max(LONGFROMMP(mp2), LONGFROMMP(mp1));
         v->giroValor = PmGiroAcotado(v, v->giroValor);
         if (v->widget)
-            PmQt()->alWidget(v);
+            PmElControlador()->alWidget(v);
         return MRFROMLONG(TRUE);
     case SPBM_SETCURRENTVALUE:
         v->giroValor = PmGiroAcotado(v, LONGFROMMP(mp1));
         if (v->widget)
-            PmQt()->alWidget(v);
+            PmElControlador()->alWidget(v);
         return MRFROMLONG(TRUE);
     case SPBM_QUERYVALUE: {
         if (v->widget)
-            PmQt()->delWidget(v, SHORT2FROMMP(mp2) != SPBQ_DONOTUPDATE);   // what was typed, as typed
+            PmElControlador()->delWidget(v, SHORT2FROMMP(mp2) != SPBQ_DONOTUPDATE);   // what was typed, as typed
         if (LONG* valor = static_cast<LONG*>(PVOIDFROMMP(mp1)))
             *valor = v->giroValor;
         return MRFROMLONG(v->giroValor >= v->giroInferior && v->giroValor <= v->giroSuperior);

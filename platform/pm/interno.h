@@ -142,12 +142,12 @@ LONG PmCopiarAcotado(const std::string& s, LONG tam, PSZ destino);
 std::string PmTextoActual(Ventana* v);   // in code page 850, what the user typed once an entry or spin is realised
 
 // ---------------------------------------------------------------- controls
-MRESULT BotonProc(HWND, ULONG, MPARAM, MPARAM);
-MRESULT EstaticoProc(HWND, ULONG, MPARAM, MPARAM);
-MRESULT ListaProc(HWND, ULONG, MPARAM, MPARAM);
-MRESULT EntradaProc(HWND, ULONG, MPARAM, MPARAM);
-MRESULT SpinProc(HWND, ULONG, MPARAM, MPARAM);
-MRESULT FrameProc(HWND, ULONG, MPARAM, MPARAM);
+MRESULT PmBotonProc(HWND, ULONG, MPARAM, MPARAM);
+MRESULT PmEstaticoProc(HWND, ULONG, MPARAM, MPARAM);
+MRESULT PmListaProc(HWND, ULONG, MPARAM, MPARAM);
+MRESULT PmEntradaProc(HWND, ULONG, MPARAM, MPARAM);
+MRESULT PmSpinProc(HWND, ULONG, MPARAM, MPARAM);
+MRESULT PmFrameProc(HWND, ULONG, MPARAM, MPARAM);
 MRESULT PmPasarAlDueno(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);   // WM_CHAR a control did not use
 bool PmEsBotonPulsable(Ventana* v);                                     // a push button
 bool PmEsMnemonico(const Ventana* boton, USHORT caracter);              // its "~" letter, letter case aside

@@ -22,12 +22,12 @@ void Cambiar(Ventana* v, bool insertar, int indice)
         v->pendientes.push_back({insertar, indice, insertar ? v->items[static_cast<std::size_t>(indice)] : ""});
     }
     if (v->actualizar)
-        PmQt()->alWidget(v);
+        PmElControlador()->alWidget(v);
 }
 
 }   // namespace
 
-MRESULT ListaProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+MRESULT PmListaProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {
     Ventana* v = PmVentana(hwnd);
     if (v == nullptr)

@@ -43,7 +43,7 @@ ULONG WinChangeSwitchEntry(HSWITCH hsw, SWCNTRL* swctl)
     if (visibilidad != v->visibilidadLista) {
         v->visibilidadLista = visibilidad;
         if (v->widget)
-            PmQt()->listaAplicar(v);
+            PmElControlador()->listaAplicar(v);
     }
     return 0;
 }

@@ -17,7 +17,7 @@ HWND PmCreateStdWindow(const RECURSOS_RC* programa, HWND, ULONG estiloFrame, ULO
     Ventana* f = PmNuevaVentana(PM_MARCO);
     HWND hwnd = f->hwnd;
     f->clase = WC_FRAME;
-    f->proc = FrameProc;
+    f->proc = PmFrameProc;
     f->padre = HWND_DESKTOP;
     f->id = id;
     f->estilo = estiloFrame;
@@ -67,7 +67,7 @@ int PmAltoMenu(Ventana* marco)
 }
 
 // A standard frame passes what its client decides on to the client.
-MRESULT FrameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+MRESULT PmFrameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {
     Ventana* v = PmVentana(hwnd);
     if (v == nullptr)

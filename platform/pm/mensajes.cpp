@@ -37,7 +37,7 @@ void PmEsperarEventos()
 
 void PmDespertar()
 {
-    PmQt()->despertar();   // nothing can be waiting before the toolkit is there
+    PmElControlador()->despertar();   // nothing can be waiting before the toolkit is there
 }
 
 void PmVaciarCola()

@@ -2,7 +2,7 @@
 // Geometry: the table keeps pixels from the lower left corner, y upwards
 // (top-level windows on the screen, children in their parent's area); the
 // toolkit counts from the top, and its geometry is derived from the table
-// (the toolkit half's posicion.cpp), so a child keeps its distance from its
+// (the toolkit half's qt_posicion.cpp), so a child keeps its distance from its
 // parent's bottom edge when the parent changes height. Also showing, hiding,
 // minimizing and activating.
 #include "platform/pm/controlador.h"
@@ -52,12 +52,12 @@ void AvisarConCliente(HWND hwnd)
 void PmAplicarGeometria(Ventana* v)
 {
     if (v->widget)
-        PmQt()->geometria(v);
+        PmElControlador()->geometria(v);
 }
 
 bool PmMapeada(Ventana* v)
 {
-    return v != nullptr && PmEsSuperior(v) && v->widget && PmQt()->visible(v);
+    return v != nullptr && PmEsSuperior(v) && v->widget && PmElControlador()->visible(v);
 }
 
 // Its stacking key: just below the sibling it goes behind, above the next one.
@@ -94,7 +94,7 @@ void PmAplicarVisibilidad(Ventana* v)
             return;
     }
     if (v->widget)
-        PmQt()->visibilidad(v);
+        PmElControlador()->visibilidad(v);
 }
 
 void PmNuevoTamano(Ventana* v, LONG cx, LONG cy)
@@ -119,7 +119,7 @@ void PmGeometriaDesdeQt(Ventana* v, LONG x, LONG yArriba, LONG cx, LONG cy)
         return;
     v->cx = cx;
     v->cy = cy;
-    PmQt()->reubicarHijos(v);
+    PmElControlador()->reubicarHijos(v);
     if (v->cliente != 0)
         DimensionarCliente(v);
     AvisarConCliente(hwnd);
@@ -139,22 +139,22 @@ BOOL WinSetWindowPos(HWND hwnd, HWND detras, LONG x, LONG y, LONG cx, LONG cy, U
         if ((v = PmVentana(hwnd)) == nullptr)
             return FALSE;   // the WM_SIZE handler destroyed it
     } else if ((fl & SWP_MOVE) && v->widget) {
-        PmQt()->rectangulo(v);
+        PmElControlador()->rectangulo(v);
     }
     if (fl & SWP_ZORDER) {
         Reapilar(v, detras);
         if (v->widget)
-            PmQt()->apilar(v, detras);
+            PmElControlador()->apilar(v, detras);
     }
     if (fl & SWP_MINIMIZE) {
         v->minimizada = true;
         if (PmMapeada(v))
-            PmQt()->minimizar(v, true);
+            PmElControlador()->minimizar(v, true);
     }
     if (fl & SWP_RESTORE) {
         v->minimizada = false;
         if (PmMapeada(v))
-            PmQt()->minimizar(v, false);
+            PmElControlador()->minimizar(v, false);
     }
     if (fl & SWP_SHOW)
         v->estilo |= WS_VISIBLE;
@@ -162,7 +162,7 @@ BOOL WinSetWindowPos(HWND hwnd, HWND detras, LONG x, LONG y, LONG cx, LONG cy, U
         v->estilo &= ~WS_VISIBLE;
     PmAplicarVisibilidad(v);
     if ((fl & SWP_ACTIVATE) && PmMapeada(v))
-        PmQt()->activar(v);
+        PmElControlador()->activar(v);
     return TRUE;
 }
 

@@ -10,7 +10,7 @@
 void PmAplicarPresentacion(Ventana* v)
 {
     if (v->widget)
-        PmQt()->presentacion(v);
+        PmElControlador()->presentacion(v);
 }
 
 BOOL WinSetPresParam(HWND hwnd, ULONG id, ULONG tam, void* valor)

@@ -60,15 +60,15 @@ HWND WinFileDlg(HWND, HWND dueno, FILEDLG* dlg)
 
 HPS WinBeginPaint(HWND hwnd, HPS, RECTL* rcl)
 {
-    return PmQt()->empezarPintura(hwnd, rcl);
+    return PmElControlador()->empezarPintura(hwnd, rcl);
 }
 
 BOOL WinFillRect(HPS hps, const RECTL* rcl, LONG color)
 {
-    return PmQt()->llenarRectangulo(hps, rcl, color);
+    return PmElControlador()->llenarRectangulo(hps, rcl, color);
 }
 
 BOOL WinEndPaint(HPS hps)
 {
-    return PmQt()->terminarPintura(hps);
+    return PmElControlador()->terminarPintura(hps);
 }

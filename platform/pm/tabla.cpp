@@ -174,9 +174,9 @@ HWND WinCreateWindow(HWND padre, PCSZ clase, PCSZ texto, ULONG estilo, LONG x, L
         PFNWP proc;
     };
     static const Integrada integradas[] = {
-        {WC_BUTTON, PM_BOTON, BotonProc},   {WC_STATIC, PM_ESTATICO, EstaticoProc},
-        {WC_LISTBOX, PM_LISTA, ListaProc},  {WC_ENTRYFIELD, PM_ENTRADA, EntradaProc},
-        {WC_SPINBUTTON, PM_SPIN, SpinProc}, {WC_FRAME, PM_MARCO, FrameProc},
+        {WC_BUTTON, PM_BOTON, PmBotonProc},   {WC_STATIC, PM_ESTATICO, PmEstaticoProc},
+        {WC_LISTBOX, PM_LISTA, PmListaProc},  {WC_ENTRYFIELD, PM_ENTRADA, PmEntradaProc},
+        {WC_SPINBUTTON, PM_SPIN, PmSpinProc}, {WC_FRAME, PM_MARCO, PmFrameProc},
     };
     const Integrada* clase_ = nullptr;
     for (const Integrada& i : integradas)
@@ -212,7 +212,7 @@ HWND WinCreateWindow(HWND padre, PCSZ clase, PCSZ texto, ULONG estilo, LONG x, L
     // as it builds the widget.
     bool medir = v->tipo == PM_ESTATICO && (v->estilo & SS_AUTOSIZE);
     if (vp != nullptr && vp->widget)
-        PmQt()->crearWidget(v);
+        PmElControlador()->crearWidget(v);
     else if (medir)
         PmArrancarQt()->realizar(v);
     else if (vp == nullptr)
@@ -240,7 +240,7 @@ BOOL WinDestroyWindow(HWND hwnd)
     void* w = v->widget;
     PmOlvidarVentana(hwnd);
     if (w != nullptr)
-        PmQt()->borrarWidget(w);
+        PmElControlador()->borrarWidget(w);
     PmObservadores.modalCerrada(hwnd);
     PmDespertar();
     return TRUE;

@@ -22,7 +22,7 @@ LONG PmCopiarAcotado(const std::string& s, LONG tam, PSZ destino)
 std::string PmTextoActual(Ventana* v)
 {
     if (v->widget)
-        PmQt()->delWidget(v, false);   // an entry field's or spin button's text as typed
+        PmElControlador()->delWidget(v, false);   // an entry field's or spin button's text as typed
     else if (v->tipo == PM_SPIN)
         return std::to_string(v->giroValor);
     return v->texto;
@@ -39,14 +39,14 @@ BOOL WinSetWindowText(HWND hwnd, PCSZ texto)
     bool igual = v->tipo == PM_MARCO && v->texto == nuevo;
     v->texto = nuevo;
     if (v->tipo == PM_SPIN) {
-        SpinProc(hwnd, SPBM_SETCURRENTVALUE, MPFROMLONG(std::atoi(v->texto.c_str())), MPVOID);
+        PmSpinProc(hwnd, SPBM_SETCURRENTVALUE, MPFROMLONG(std::atoi(v->texto.c_str())), MPVOID);
         return TRUE;
     }
     if (v->tipo == PM_ENTRADA)
         PmCortarEntrada(v);
     if (v->widget && !igual) {
         v->textoNuevo = true;
-        PmQt()->alWidget(v);
+        PmElControlador()->alWidget(v);
     }
     return TRUE;
 }

@@ -4,7 +4,7 @@
 // version, with AJENO_VENTANA another size of the window table's entry.
 #include "platform/pm/controlador.h"
 
-extern "C" __attribute__((visibility("default"))) const PmControlador* PmControladorQt()
+extern "C" __attribute__((visibility("default"))) const PmControlador* PmQtControlador()
 {
     static PmControlador t = [] {
         PmControlador a = PmControladorNulo;

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// List boxes (WC_LISTBOX) over QListWidget: the widget takes the entry's
+// items, at once or, after its updates were off, in one go (emptied and
+// filled anew, one clear and the insertions). LS_HORZSCROLL gives a
+// horizontal scroll bar when a line is wider than the box; without it lines
+// are cut at the edge. A list that has the focus always has a current line,
+// which shows the focus and is what a screen reader reads.
+#include "platform/qt/qt.h"
+
+#include <QAccessible>
+#include <QFocusEvent>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+namespace {
+
+// Rows tall enough for accented capitals: the style makes a row as tall as
+// the font's ascent and descent, and in many faces the accent of an "Í" or
+// an "Á" reaches above the ascent. The text stays centred in its row. The
+// overshoot is measured once a font: every row asks.
+class FilaAlta : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override
+    {
+        QSize s = QStyledItemDelegate::sizeHint(opcion, indice);
+        if (!medida || opcion.font != fuente) {
+            medida = true;
+            fuente = opcion.font;
+            QFontMetrics fm(fuente);
+            sobra = -fm.boundingRect(QStringLiteral("ÁÉÍÓÚÑÀÈÌÒÙÂÊÎÔÛÄËÏÖÜÃÕÇ")).top() - fm.ascent();
+        }
+        if (sobra > 0)
+            s.setHeight(s.height() + 2 * sobra);
+        return s;
+    }
+
+private:
+    mutable bool medida = false;
+    mutable QFont fuente;   // the one sobra was measured in
+    mutable int sobra = 0;
+};
+
+class ListaPm : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override
+    {
+        QListWidget::focusInEvent(e);
+        QTimer::singleShot(0, this, [this] { LineaConFoco(); });
+    }
+
+private:
+    // A line current and selected once the list is focused, and told to a
+    // screen reader after Qt has told it of the list: Qt may have made the
+    // line current first, and the reader would stay on the list.
+    void LineaConFoco()
+    {
+        if (!hasFocus() || count() == 0)
+            return;
+        if (selectedItems().isEmpty())
+            setCurrentRow(currentIndex().isValid() ? currentRow() : 0);
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(this);
+        QAccessibleTableInterface* t = i != nullptr ? i->tableInterface() : nullptr;
+        if (t == nullptr)
+            return;
+        QAccessibleEvent foco(this, QAccessible::Focus);
+        foco.setChild(i->indexOfChild(t->cellAt(currentRow(), 0)));
+        QAccessible::updateAccessibility(&foco);
+    }
+};
+
+QListWidget* Lista(Ventana* v)
+{
+    return static_cast<QListWidget*>(PmQtWidget(v));
+}
+
+void Rellenar(Ventana* v)
+{
+    // The widget's items take the new lines: changing an item's text costs
+    // Qt far less than deleting every item and making new ones. As a list
+    // emptied and filled, it shows its top left, and has no current line
+    // unless it has the focus: then its first line is current.
+    QListWidget* l = Lista(v);
+    int nuevas = static_cast<int>(v->items.size());
+    if (l->count() > nuevas)
+        l->model()->removeRows(nuevas, l->count() - nuevas);
+    for (int i = 0; i < l->count(); i++)
+        l->item(i)->setText(PmQtDe850(v->items[static_cast<std::size_t>(i)]));
+    QStringList resto;
+    for (auto i = v->items.begin() + l->count(); i != v->items.end(); ++i)
+        resto.append(PmQtDe850(*i));
+    l->addItems(resto);
+    l->selectionModel()->clear();
+    l->verticalScrollBar()->setValue(l->verticalScrollBar()->minimum());
+    l->horizontalScrollBar()->setValue(l->horizontalScrollBar()->minimum());
+    v->pendientes.clear();
+    v->vaciada = false;
+    // Other lines, even in reused items: a screen reader drops what it knew of
+    // them, and so reads the focused list anew, its name and its first line.
+    if (QAccessible::isActive()) {
+        QAccessibleTableModelChangeEvent e(l, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&e);
+    }
+    if (l->hasFocus() && l->count() > 0)
+        l->setCurrentRow(0);
+    PmQtAvisarCambio(v);
+}
+
+QWidget* Crear(Ventana* v, QWidget* padre)
+{
+    auto* l = new ListaPm(padre);
+    l->setFocusPolicy((v->estilo & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    l->setTextElideMode(Qt::ElideNone);
+    l->setHorizontalScrollBarPolicy((v->estilo & LS_HORZSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    l->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    l->setItemDelegate(new FilaAlta(l));
+    return l;
+}
+
+void AlWidget(Ventana* v)
+{
+    // An emptied list, or a widget that has no items yet (a new one), takes
+    // them all.
+    if (v->vaciada || Lista(v)->count() == 0) {
+        Rellenar(v);
+        return;
+    }
+    for (const PmCambioLista& c : v->pendientes)
+        if (c.insertar)
+            Lista(v)->insertItem(c.indice, PmQtDe850(c.texto));
+        else
+            delete Lista(v)->takeItem(c.indice);
+    v->pendientes.clear();
+}
+
+}   // namespace
+
+extern const PmQtClase PmQtClaseLista = {
+    .crear = Crear, .alWidget = AlWidget, .usaTecla = [](const QKeyEvent*) { return true; }};
