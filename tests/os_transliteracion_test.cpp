@@ -105,4 +105,4 @@ TEST(Transliteracion, SeCortaAlCampo)
     }
 }
 
-} // namespace
+}   // namespace

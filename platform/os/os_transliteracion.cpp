@@ -35,9 +35,9 @@ static icu::Transliterator* Transliterador()
     if (!probado) {
         probado = true;
         icu::UnicodeString filtro = FiltroSin850();
-        icu::UnicodeString reglas = u":: NFC ;\n:: " + filtro + u" Any-Latin ;\n:: NFC ;\n:: " + filtro +
-                                    u" Latin-ASCII ;\n:: NFC ;\n";
-        UParseError donde {};
+        icu::UnicodeString reglas = u":: NFC ;\n:: " + filtro + u" Any-Latin ;\n:: NFC ;\n:: " + filtro
+                                    + u" Latin-ASCII ;\n:: NFC ;\n";
+        UParseError donde{};
         UErrorCode error = U_ZERO_ERROR;
         t.reset(icu::Transliterator::createFromRules(u"zevizovozi-850", reglas, UTRANS_FORWARD, donde, error));
         if (U_FAILURE(error))
@@ -81,8 +81,8 @@ unsigned OsTransliterarA850(const char* utf8, std::size_t largo, char* buf, std:
         }
         if (!UnicodeACp850(u, &c)) {
             int8_t tipo = u_charType(static_cast<UChar32>(u));
-            if (tipo == U_NON_SPACING_MARK || tipo == U_ENCLOSING_MARK || tipo == U_MODIFIER_LETTER ||
-                tipo == U_MODIFIER_SYMBOL || tipo == U_FORMAT_CHAR)
+            if (tipo == U_NON_SPACING_MARK || tipo == U_ENCLOSING_MARK || tipo == U_MODIFIER_LETTER
+                || tipo == U_MODIFIER_SYMBOL || tipo == U_FORMAT_CHAR)
                 continue;
             if (tipo == U_DASH_PUNCTUATION)
                 sustituto = '-';
