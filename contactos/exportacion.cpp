@@ -72,23 +72,25 @@ bool UidPropio(const std::string& uid)
     return uid.size() > n && uid.compare(uid.size() - n, n, DominioUid) == 0;
 }
 
+std::string UidDeFicha(const tFicha& f, int vez)
+{
+    char uid[64];
+    unsigned long long u = Huella(f);
+    if (vez <= 1)
+        std::snprintf(uid, sizeof uid, "%016llx%s", u, DominioUid);
+    else
+        std::snprintf(uid, sizeof uid, "%016llx-%d%s", u, vez, DominioUid);
+    return uid;
+}
+
 std::vector<std::string> UidsDeLaTabla()
 {
     std::vector<std::string> r;
     std::map<uint64_t, int> vistas;   // records with the same names and date get -2, -3...
     for (int i = 0; i <= Regs && i < MAXFICHAS; i++) {
         r.emplace_back();
-        if (!FechaDeCalendario(Ficha[i]))
-            continue;
-        uint64_t h = Huella(Ficha[i]);
-        int vez = ++vistas[h];
-        char uid[64];
-        unsigned long long u = h;
-        if (vez == 1)
-            std::snprintf(uid, sizeof uid, "%016llx%s", u, DominioUid);
-        else
-            std::snprintf(uid, sizeof uid, "%016llx-%d%s", u, vez, DominioUid);
-        r.back() = uid;
+        if (FechaDeCalendario(Ficha[i]))
+            r.back() = UidDeFicha(Ficha[i], ++vistas[Huella(Ficha[i])]);
     }
     return r;
 }

@@ -28,6 +28,16 @@ extern const char IdProducto[];
 // the others: the same from one export to the next, and the same in both
 // files; a record equal in names and date to one before it gets "-2", "-3"...
 std::vector<std::string> UidsDeLaTabla();
+// The UID of a record that is the vez-th (from 1) of its names and date.
+std::string UidDeFicha(const tFicha& f, int vez);
+
+// A text escaped for a vCard value: "\", "," and ";" behind a "\".
+std::string EscaparVcard(const std::string& s);
+// One content line into *t, folded at 75 bytes without cutting a UTF-8
+// character, continuations opened by a blank, ended by CRLF.
+void AgregarLineaVcard(std::string* t, const std::string& linea);
+// The vCard 4.0 card of one record whose date is a day of the calendar, with that UID.
+std::string TarjetaDeFicha(const tFicha& f, const std::string& uid);
 
 // Records 0..Regs of Ficha, in table order.
 tExportacion ExportarCalendario();

@@ -9,9 +9,7 @@
 
 #include <cstdio>
 
-namespace {
-
-std::string Escapar(const std::string& s)
+std::string EscaparVcard(const std::string& s)
 {
     std::string r;
     for (char c : s) {
@@ -22,8 +20,7 @@ std::string Escapar(const std::string& s)
     return r;
 }
 
-// One content line, folded: at most 75 bytes a line, continuations opened by a blank.
-void AgregarLinea(std::string* t, const std::string& linea)
+void AgregarLineaVcard(std::string* t, const std::string& linea)
 {
     std::size_t desde = 0, tope = 75;
     while (linea.size() - desde > tope) {
@@ -39,7 +36,20 @@ void AgregarLinea(std::string* t, const std::string& linea)
     *t += "\r\n";
 }
 
-}   // namespace
+std::string TarjetaDeFicha(const tFicha& f, const std::string& uid)
+{
+    char fecha[16];
+    std::snprintf(fecha, sizeof fecha, "%04d%02d%02d", f.FAnio, f.FMes, f.FDia);
+    std::string t = "BEGIN:VCARD\r\nVERSION:4.0\r\n";
+    AgregarLineaVcard(&t, std::string("PRODID:") + IdProducto);
+    AgregarLineaVcard(&t, "UID;VALUE=text:" + uid);
+    std::string nombre = NombreCompleto(f);
+    AgregarLineaVcard(&t, "FN:" + EscaparVcard(nombre.empty() ? FnSinNombre : nombre));
+    AgregarLineaVcard(&t, "N:" + EscaparVcard(NombreExportable(f.Ape)) + ";" + EscaparVcard(NombreExportable(f.Nom))
+                              + ";;;");
+    AgregarLineaVcard(&t, std::string("BDAY:") + fecha);
+    return t + "END:VCARD\r\n";
+}
 
 tExportacion ExportarTarjetas()
 {
@@ -51,17 +61,7 @@ tExportacion ExportarTarjetas()
             r.omitidas.push_back(i);
             continue;
         }
-        char fecha[16];
-        std::snprintf(fecha, sizeof fecha, "%04d%02d%02d", f.FAnio, f.FMes, f.FDia);
-        r.texto += "BEGIN:VCARD\r\nVERSION:4.0\r\n";
-        AgregarLinea(&r.texto, std::string("PRODID:") + IdProducto);
-        AgregarLinea(&r.texto, "UID;VALUE=text:" + uids[i]);
-        std::string nombre = NombreCompleto(f);
-        AgregarLinea(&r.texto, "FN:" + Escapar(nombre.empty() ? FnSinNombre : nombre));
-        AgregarLinea(&r.texto,
-                     "N:" + Escapar(NombreExportable(f.Ape)) + ";" + Escapar(NombreExportable(f.Nom)) + ";;;");
-        AgregarLinea(&r.texto, std::string("BDAY:") + fecha);
-        r.texto += "END:VCARD\r\n";
+        r.texto += TarjetaDeFicha(f, uids[i]);
         r.escritas++;
     }
     return r;

@@ -70,6 +70,30 @@ std::string Mostrable(const std::string& s, std::size_t largo)
 
 }   // namespace
 
+tMotivo FichaDeContacto(const tContacto& c, tFicha* f, bool* cambiado, bool* cortado)
+{
+    if (c.bday == nullptr || c.fecha.find_first_not_of(" \t") == std::string::npos)
+        return OMITIDO_SIN_FECHA;
+    int dia = 0, mes = 0, anio = 0;
+    tLecturaFecha lectura = LeerFechaNacimiento(*c.bday, c.fecha, &dia, &mes, &anio);
+    if (lectura == FECHA_SIN_ANIO)
+        return OMITIDO_SIN_ANIO;
+    if (lectura == FECHA_ILEGIBLE || !FechaNacimientoValida(dia, mes, anio))
+        return OMITIDO_FECHA_INVALIDA;
+    if (!c.juegoDesconocido.empty())
+        return OMITIDO_JUEGO_DESCONOCIDO;
+    *f = tFicha{};
+    bool nomCambiado = false, nomCortado = false, apeCambiado = false, apeCortado = false;
+    NombreA850(c.nombres, f->Nom, &nomCambiado, &nomCortado);
+    NombreA850(c.apellidos, f->Ape, &apeCambiado, &apeCortado);
+    f->FDia = static_cast<signed char>(dia);
+    f->FMes = static_cast<signed char>(mes);
+    f->FAnio = anio;
+    *cambiado = nomCambiado || apeCambiado;
+    *cortado = nomCortado || apeCortado;
+    return CANTIDAD_MOTIVOS;
+}
+
 tImportacion ImportarContactos(const std::string& vcard)
 {
     tImportacion r;
@@ -80,34 +104,18 @@ tImportacion ImportarContactos(const std::string& vcard)
         tContacto c = LeerContacto(t);
         std::string nombre = Mostrable(UnirConBlanco(c.nombres, c.apellidos), 160);
         std::string escrita = Mostrable(c.fecha, 40);
-        if (c.bday == nullptr || c.fecha.find_first_not_of(" \t") == std::string::npos) {
-            r.omitidos.push_back({OMITIDO_SIN_FECHA, c.linea, nombre, ""});
-            continue;
-        }
-        int dia = 0, mes = 0, anio = 0;
-        tLecturaFecha lectura = LeerFechaNacimiento(*c.bday, c.fecha, &dia, &mes, &anio);
-        if (lectura == FECHA_SIN_ANIO) {
-            r.omitidos.push_back({OMITIDO_SIN_ANIO, c.bday->linea, nombre, escrita});
-            continue;
-        }
-        if (lectura == FECHA_ILEGIBLE || !FechaNacimientoValida(dia, mes, anio)) {
-            r.omitidos.push_back({OMITIDO_FECHA_INVALIDA, c.bday->linea, nombre, escrita});
-            continue;
-        }
-
-        if (!c.juegoDesconocido.empty()) {
-            r.omitidos.push_back(
-                {OMITIDO_JUEGO_DESCONOCIDO, c.lineaNombre, nombre, "CHARSET=" + Mostrable(c.juegoDesconocido, 40)});
-            continue;
-        }
-
         tFicha f{};
-        bool nomCambiado = false, nomCortado = false, apeCambiado = false, apeCortado = false;
-        NombreA850(c.nombres, f.Nom, &nomCambiado, &nomCortado);
-        NombreA850(c.apellidos, f.Ape, &apeCambiado, &apeCortado);
-        f.FDia = static_cast<signed char>(dia);
-        f.FMes = static_cast<signed char>(mes);
-        f.FAnio = anio;
+        bool cambiado = false, cortado = false;
+        tMotivo motivo = FichaDeContacto(c, &f, &cambiado, &cortado);
+        if (motivo == OMITIDO_JUEGO_DESCONOCIDO) {
+            r.omitidos.push_back({motivo, c.lineaNombre, nombre, "CHARSET=" + Mostrable(c.juegoDesconocido, 40)});
+            continue;
+        }
+        if (motivo != CANTIDAD_MOTIVOS) {
+            r.omitidos.push_back({motivo, motivo == OMITIDO_SIN_FECHA ? c.linea : c.bday->linea, nombre,
+                                  motivo == OMITIDO_SIN_FECHA ? "" : escrita});
+            continue;
+        }
         std::string programa = Fecha2Txt(f.FDia, f.FMes, f.FAnio).c;
         if (TomarPrevia(&previas, f)) {
             r.omitidos.push_back({OMITIDO_REPETIDO, c.linea, nombre, programa});
@@ -122,10 +130,9 @@ tImportacion ImportarContactos(const std::string& vcard)
         Ficha[Regs] = f;
         UbicarFicha(Regs);
         r.agregados++;
-        if (nomCambiado || nomCortado || apeCambiado || apeCortado)
+        if (cambiado || cortado)
             r.cambios.push_back({c.lineaNombre != 0 ? c.lineaNombre : c.linea, nombre,
-                                 UnirConBlanco(Utf8DeCampo(f.Nom, 32), Utf8DeCampo(f.Ape, 32)),
-                                 nomCortado || apeCortado});
+                                 UnirConBlanco(Utf8DeCampo(f.Nom, 32), Utf8DeCampo(f.Ape, 32)), cortado});
     }
     return r;
 }

@@ -4,6 +4,8 @@
 // order as the edit dialog places a new record.
 #pragma once
 
+#include "comun/globales.h"
+
 #include <string>
 #include <vector>
 
@@ -37,6 +39,14 @@ struct tImportacion {
     std::vector<tOmitido> omitidos;
     std::vector<tCambioNombre> cambios;   // of the contacts added
 };
+
+struct tContacto;
+
+// The record the register takes from a contact: CANTIDAD_MOTIVOS when it
+// takes one, else why it is left out (a date's fault or an unknown character
+// set). *cambiado and *cortado tell whether a name was changed or cut to fit
+// its field. Today is Fecha.
+tMotivo FichaDeContacto(const tContacto& c, tFicha* f, bool* cambiado, bool* cortado);
 
 // Adds the contacts of the vCard text to Ficha and Regs. Today is Fecha.
 tImportacion ImportarContactos(const std::string& vcard);

@@ -142,13 +142,15 @@ bool PartirLinea(const std::string& l, int linea, tPropiedad* p)
 
 std::vector<tTarjeta> LeerTarjetas(const std::string& archivo)
 {
-    std::string texto = archivo.compare(0, 3, "\xEF\xBB\xBF") == 0 ? archivo.substr(3) : archivo;
+    std::size_t bom = archivo.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    std::string texto = archivo.substr(bom);
     tLineas lineas{texto};
     std::vector<tTarjeta> tarjetas;
     int profundidad = 0;       // cards inside a card (a 2.1 AGENT) are passed over
     bool trasAgente = false;   // the card's last property was an AGENT without a value
     bool v21 = false;
     while (!lineas.Fin()) {
+        std::size_t desde = lineas.pos;
         std::string l = lineas.Tomar();
         int inicio = lineas.numero;
         tPropiedad p;
@@ -176,6 +178,8 @@ std::vector<tTarjeta> LeerTarjetas(const std::string& archivo)
         partida = PartirLinea(l, inicio, &p);
         if (!partida)
             continue;
+        p.desde = bom + desde;
+        p.hasta = bom + lineas.pos;
         bool deTarjeta = IgualSinCaso(SinBlancosAlFinal(p.valor), "VCARD");
         if (p.nombre == "BEGIN" && deTarjeta) {
             // Only an AGENT opens a card inside a card; any other BEGIN

@@ -18,6 +18,8 @@ struct tPropiedad {
     std::string nombre;   // in capitals, without its group
     std::vector<tParametro> parametros;
     std::string valor;   // raw: still escaped and encoded
+    std::size_t desde;   // its bytes in the file: from the first of its first line
+    std::size_t hasta;   //   to after the line end of its last one
 };
 
 struct tTarjeta {
