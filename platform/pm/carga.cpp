@@ -91,41 +91,11 @@ void Usar(const PmControlador* t, const std::string& deDonde)
     PmControlador& u = PmElEstado().controlador;
     u = *t;
     const PmControlador& n = PmControladorNulo;
-    auto llenar = [](auto& fila, auto nula) {
-        if (fila == nullptr)
-            fila = nula;
-    };
-    llenar(u.asegurar, n.asegurar);
-    llenar(u.activo, n.activo);
-    llenar(u.pantalla, n.pantalla);
-    llenar(u.base, n.base);
-    llenar(u.realizar, n.realizar);
-    llenar(u.crearWidget, n.crearWidget);
-    llenar(u.borrarWidget, n.borrarWidget);
-    llenar(u.reiniciar, n.reiniciar);
-    llenar(u.geometria, n.geometria);
-    llenar(u.rectangulo, n.rectangulo);
-    llenar(u.reubicarHijos, n.reubicarHijos);
-    llenar(u.visibilidad, n.visibilidad);
-    llenar(u.visible, n.visible);
-    llenar(u.apilar, n.apilar);
-    llenar(u.minimizar, n.minimizar);
-    llenar(u.activar, n.activar);
-    llenar(u.esperarEventos, n.esperarEventos);
-    llenar(u.despertar, n.despertar);
-    llenar(u.nombrar, n.nombrar);
-    llenar(u.aplicarFoco, n.aplicarFoco);
-    llenar(u.consultarFoco, n.consultarFoco);
-    llenar(u.actualizar, n.actualizar);
-    llenar(u.presentacion, n.presentacion);
-    llenar(u.listaAplicar, n.listaAplicar);
-    llenar(u.alWidget, n.alWidget);
-    llenar(u.delWidget, n.delWidget);
-    llenar(u.cajaMensaje, n.cajaMensaje);
-    llenar(u.dialogoArchivo, n.dialogoArchivo);
-    llenar(u.empezarPintura, n.empezarPintura);
-    llenar(u.llenarRectangulo, n.llenarRectangulo);
-    llenar(u.terminarPintura, n.terminarPintura);
+#define FILA(devuelve, fila, nombreQt, parametros) \
+    if (u.fila == nullptr)                         \
+        u.fila = n.fila;
+#include "platform/pm/controlador_filas.h"
+#undef FILA
     PmElEstado().controladorElegido = true;
 }
 

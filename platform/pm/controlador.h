@@ -5,9 +5,8 @@
 // reach the screen (PmArrancarQt), from beside its own executable, so a run
 // that shows nothing never maps the toolkit's libraries; a program that links
 // the toolkit half in (the tests) takes its table from there. Until then, and
-// for every row a table leaves empty, the rows do nothing (nulo.cpp). Every
-// row that takes a Ventana works on a realised one (its widget exists)
-// unless it says otherwise.
+// for every row a table leaves empty, the rows do nothing (nulo.cpp). The
+// rows are listed once, in controlador_filas.h.
 #pragma once
 
 #include "platform/pm/interno.h"
@@ -22,58 +21,10 @@ struct PmControlador {
     unsigned tamTabla;     // sizeof(PmControlador)
     unsigned tamVentana;   // sizeof(Ventana)
 
-    // Start and measures.
-    void (*asegurar)();                     // the QApplication, created on first use
-    bool (*activo)();                       // the QApplication exists
-    void (*pantalla)(LONG* cx, LONG* cy);   // the primary screen's size, now
-    void (*base)(LONG* cx, LONG* cy);       // the default font's average width and height, now
-
-    // Realising and destroying.
-    void (*realizar)(Ventana* v);      // any entry: the widgets of its top-level window and all it holds
-    void (*crearWidget)(Ventana* v);   // an unrealised entry under a realised parent
-    void (*borrarWidget)(void* widget);
-    void (*reiniciar)();   // its own state as a run starts, once every window is destroyed
-
-    // Geometry, stacking, visibility.
-    void (*geometria)(Ventana* v);       // the widget and its children's from the table
-    void (*rectangulo)(Ventana* v);      // the widget's alone
-    void (*reubicarHijos)(Ventana* v);   // the children's
-    void (*visibilidad)(Ventana* v);     // shows or hides it as its entry says
-    bool (*visible)(Ventana* v);
-    void (*apilar)(Ventana* v, HWND detras);   // as WinSetWindowPos's SWP_ZORDER
-    void (*minimizar)(Ventana* v, bool si);    // a mapped top-level: minimized or restored
-    void (*activar)(Ventana* v);               // a mapped top-level becomes the active window
-
-    // The event loop.
-    void (*esperarEventos)();   // runs it until something for the layer happens
-    void (*despertar)();        // ends every wait in progress
-
-    // Names, focus, updates, presentation.
-    void (*nombrar)(Ventana* v);   // once all its controls exist: labels' buddies and accessible names
-    void (*aplicarFoco)(Ventana* v);
-    HWND (*consultarFoco)();                        // the window that has the keyboard focus
-    void (*actualizar)(Ventana* v, bool activar);   // WinEnableWindowUpdate
-    void (*presentacion)(Ventana* v);               // the entry's colour and font
-    void (*listaAplicar)(Ventana* v);               // the window-list visibility
-
-    // A control's state onto its widget, whatever changed: a text the
-    // program set (textoNuevo), a list box's items (its pending changes, or
-    // a fill), a spin button's limits and value, an entry field's limit, a
-    // push button's click (pulsado). The class's own file there says how;
-    // the widget takes what is pending, and textoNuevo and pulsado are clear
-    // after it.
-    void (*alWidget)(Ventana* v);
-    // What the user changed in the widget back into the entry: an entry
-    // field's or spin button's text as typed, a spin button's value (its
-    // text read as a number first when comoTecleado).
-    void (*delWidget)(Ventana* v, bool comoTecleado);
-
-    // What only the toolkit does: message boxes, the file dialog, painting.
-    ULONG (*cajaMensaje)(HWND dueno, PCSZ texto, PCSZ titulo, ULONG estilo);
-    HWND (*dialogoArchivo)(HWND dueno, FILEDLG* dlg);
-    HPS (*empezarPintura)(HWND hwnd, RECTL* rcl);
-    BOOL (*llenarRectangulo)(HPS hps, const RECTL* rcl, LONG color);
-    BOOL (*terminarPintura)(HPS hps);
+    // Its rows, in the order of their list.
+#define FILA(devuelve, fila, nombreQt, parametros) devuelve(*fila) parametros;
+#include "platform/pm/controlador_filas.h"
+#undef FILA
 };
 
 // The table in use; it never loads anything. Before the toolkit is started

@@ -4,50 +4,40 @@
 // window lives in the table only, and a run needs no toolkit at all.
 #include "platform/pm/controlador.h"
 
-const PmControlador PmControladorNulo = {
-    .version = PM_VERSION_CONTROLADOR,
-    .tamTabla = sizeof(PmControlador),
-    .tamVentana = sizeof(Ventana),
-    .asegurar = [] {},
-    .activo = [] { return false; },
-    .pantalla =
-        [](LONG* cx, LONG* cy) {
-            *cx = 640;
-            *cy = 480;
-        },
-    .base =
-        [](LONG* cx, LONG* cy) {
-            *cx = 7;
-            *cy = 16;
-        },
-    .realizar = [](Ventana*) {},
-    .crearWidget = [](Ventana*) {},
-    .borrarWidget = [](void*) {},
-    .reiniciar = [] {},
-    .geometria = [](Ventana*) {},
-    .rectangulo = [](Ventana*) {},
-    .reubicarHijos = [](Ventana*) {},
-    .visibilidad = [](Ventana*) {},
-    .visible = [](Ventana*) { return false; },
-    .apilar = [](Ventana*, HWND) {},
-    .minimizar = [](Ventana*, bool) {},
-    .activar = [](Ventana*) {},
-    .esperarEventos = [] {},
-    .despertar = [] {},
-    .nombrar = [](Ventana*) {},
-    .aplicarFoco = [](Ventana*) {},
-    .consultarFoco = []() -> HWND { return NULLHANDLE; },
-    .actualizar = [](Ventana*, bool) {},
-    .presentacion = [](Ventana*) {},
-    .listaAplicar = [](Ventana*) {},
-    .alWidget = [](Ventana*) {},
-    .delWidget = [](Ventana*, bool) {},
-    .cajaMensaje = [](HWND, PCSZ, PCSZ, ULONG) -> ULONG { return MBID_ERROR; },
-    .dialogoArchivo = [](HWND, FILEDLG* dlg) -> HWND {
+namespace {
+
+// A row that does nothing and answers nothing: false, a null handle, zero.
+template <typename F> struct Nada;
+template <typename R, typename... A> struct Nada<R(A...)> {
+    static R Fila(A...) { return R(); }
+};
+
+constexpr PmControlador Nulo()
+{
+    PmControlador t{};
+    t.version = PM_VERSION_CONTROLADOR;
+    t.tamTabla = sizeof(PmControlador);
+    t.tamVentana = sizeof(Ventana);
+#define FILA(devuelve, fila, nombreQt, parametros) t.fila = Nada<devuelve parametros>::Fila;
+#include "platform/pm/controlador_filas.h"
+#undef FILA
+    // What the rows that do answer say.
+    t.pantalla = [](LONG* cx, LONG* cy) {
+        *cx = 640;
+        *cy = 480;
+    };
+    t.base = [](LONG* cx, LONG* cy) {
+        *cx = 7;
+        *cy = 16;
+    };
+    t.cajaMensaje = [](HWND, PCSZ, PCSZ, ULONG) -> ULONG { return MBID_ERROR; };
+    t.dialogoArchivo = [](HWND, FILEDLG* dlg) -> HWND {
         dlg->lReturn = DID_CANCEL;
         return NULLHANDLE;
-    },
-    .empezarPintura = [](HWND, RECTL*) -> HPS { return NULLHANDLE; },
-    .llenarRectangulo = [](HPS, const RECTL*, LONG) -> BOOL { return FALSE; },
-    .terminarPintura = [](HPS) -> BOOL { return FALSE; },
-};
+    };
+    return t;
+}
+
+}   // namespace
+
+constinit const PmControlador PmControladorNulo = Nulo();

@@ -29,15 +29,16 @@ inline QWidget* PmQtWidget(const Ventana* v)
 // is destroyed, by whoever destroys it.
 void PmQtAsociarWidget(Ventana* v, QWidget* w);
 Ventana* PmQtVentanaDeObjeto(const QObject* o);   // the entry o or its nearest ancestor in its window stands for
-void PmQtBorrarWidget(void* widget);
+
+// ------------------------------------------------------------ the rows
+// The table's rows (platform/pm/controlador_filas.h says what each does):
+// PmQtRealizar, PmQtGeometria, PmQtAlWidget…, which these files also call.
+#define FILA(devuelve, fila, nombreQt, parametros) devuelve PmQt##nombreQt parametros;
+#include "platform/pm/controlador_filas.h"
+#undef FILA
 
 // -------------------------------------------------------------- realising
-void PmQtRealizar(Ventana* v);                       // the widgets of v's top-level window and all it holds
-void PmQtCrearWidget(Ventana* v);                    // v's widget, under its realised parent's
-void PmQtAlWidget(Ventana* v);                       // the entry's state onto its widget, by its class
-void PmQtDelWidget(Ventana* v, bool comoTecleado);   // what the user changed, back into the entry
-void PmQtRealizarHijos(Ventana* v);                  // the widgets of v's children, in creation order
-void PmQtNombrar(Ventana* v);   // once all its controls exist: labels' buddies and accessible names
+void PmQtRealizarHijos(Ventana* v);   // the widgets of v's children, in creation order
 
 // ---------------------------------------------------------------- classes
 // What one class's widget is and does, all of it in the class's own file
@@ -65,27 +66,11 @@ struct PmQtClase {
 const PmQtClase& PmQtClaseDe(const Ventana* v);
 
 // ---------------------------------------------------------------- start
-void PmQtAsegurar();         // the QApplication, created on first use
 void PmQtExigirPantalla();   // without a screen to show windows on: a line on stderr, exit status 1
-bool PmQtCorriendo();
-void PmQtPantalla(LONG* cx, LONG* cy);
-void PmQtBase(LONG* cx, LONG* cy);
 
 // --------------------------------------------------------------- geometry
-void PmQtGeometria(Ventana* v);     // the widget and its children from the table
-void PmQtRectangulo(Ventana* v);    // the widget alone
-void PmQtReubicarHijos(Ventana* v);   // children keep their y from the bottom
-void PmQtVisibilidad(Ventana* v);
-bool PmQtVisible(Ventana* v);
-void PmQtApilar(Ventana* v, HWND detras);
-void PmQtMinimizar(Ventana* v, bool si);
-void PmQtActivar(Ventana* v);
 void PmQtHacerTransitoria(Ventana* v, QWidget* w);   // w stays above the frame of v when that is mapped
 void PmQtActivarWidget(QWidget* w);                  // makes w the active window, also offscreen
-
-// --------------------------------------------------------------- messages
-void PmQtEsperarEventos();
-void PmQtDespertar();
 
 // ------------------------------------------------------------------- text
 QString PmQtDe850(const std::string& s);
@@ -98,14 +83,10 @@ QChar PmQtMnemonico(const std::string& texto);          // the letter after "~",
 void PmQtTitular(const Ventana* v, QWidget* w);         // its text as w's accessible name, and its title if a window
 
 // ---------------------------------------------------------------- controls
-void PmQtPresentacion(Ventana* v);                                 // colour and font of the entry on its widget
 QFont PmQtFuenteDe(const std::string& nombreTamano);               // "18.Tms Rmn" -> a serif font of 18 points
 QFont PmQtFuenteEscalada(QFont f, qreal factor);                   // f at factor times its size, points or pixels
 double PmQtContraste(const QColor& a, const QColor& b);            // WCAG's ratio, 1 to 21
 QColor PmQtColorLegible(const QColor& deseado, const QPalette& p);   // deseado, or the nearest that reads on p
-void PmQtAplicarFoco(Ventana* v);   // the focus as WinSetFocus gives it, on a realised control
-HWND PmQtConsultarFoco();
-void PmQtActualizar(Ventana* v, bool activar);
 
 // ------------------------------------------------------------ frames
 void PmQtConstruirMenu(Ventana* marco);   // its menu bar, once its client is realised
@@ -149,11 +130,3 @@ QPainter* PmQtPintorDe(HWND hwnd, QRect* zona);   // the painter of a paint even
 
 // ------------------------------------------------------------ window list
 void PmQtListaAntesDeMapear(Ventana* v);   // the skip-taskbar state before mapping
-void PmQtListaAplicar(Ventana* v);         // the recorded visibility on a mapped window
-
-// ----------------------------------------------- only the toolkit does these
-ULONG PmQtCajaMensaje(HWND dueno, PCSZ texto, PCSZ titulo, ULONG estilo);
-HWND PmQtDialogoArchivo(HWND dueno, FILEDLG* dlg);
-HPS PmQtEmpezarPintura(HWND hwnd, RECTL* rcl);
-BOOL PmQtLlenarRectangulo(HPS hps, const RECTL* rcl, LONG color);
-BOOL PmQtTerminarPintura(HPS hps);

@@ -52,7 +52,7 @@ void PmQtBase(LONG* cx, LONG* cy)
     *cy = fm.height();
 }
 
-bool PmQtCorriendo()
+bool PmQtActivo()
 {
     return QCoreApplication::instance() != nullptr;
 }

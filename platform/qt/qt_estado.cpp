@@ -10,7 +10,11 @@ PmQtEstado& PmQtElEstado()
     return e;
 }
 
-void PmQtReiniciarEstado()
+// As before the first window: no entry recorded for any object, no
+// presentation space in use and their count from the start, no icon drawn.
+// The paint events and waits in progress are the frames' that run them, and
+// none is running when the core resets.
+void PmQtReiniciar()
 {
     PmQtEstado& e = PmQtElEstado();
     e.porObjeto.clear();

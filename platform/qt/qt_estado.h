@@ -4,7 +4,7 @@
 // spaces in progress (qt_adaptador.cpp, qt_pintura.cpp), the nested waits
 // (qt_mensajes.cpp) and the icons drawn (qt_marco.cpp). It lives as long as the
 // QApplication, never destroyed: it is emptied as the windows, paint events
-// and waits it records end, and put back by PmQtReiniciarEstado, which the
+// and waits it records end, and put back by PmQtReiniciar, which the
 // core's reset (PmReiniciarEstado) calls once it has destroyed every window.
 #pragma once
 
@@ -38,8 +38,3 @@ struct PmQtEstado {
 };
 
 PmQtEstado& PmQtElEstado();
-// As before the first window: no entry recorded for any object, no
-// presentation space in use and their count from the start, no icon drawn.
-// The paint events and waits in progress are the frames' that run them, and
-// none is running when the core resets.
-void PmQtReiniciarEstado();
