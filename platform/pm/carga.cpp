@@ -91,9 +91,7 @@ void Usar(const PmControlador* t, const std::string& deDonde)
     PmControlador& u = PmElEstado().controlador;
     u = *t;
     const PmControlador& n = PmControladorNulo;
-#define FILA(devuelve, fila, nombreQt, parametros) \
-    if (u.fila == nullptr)                         \
-        u.fila = n.fila;
+#define FILA(devuelve, fila, nombreQt, parametros) u.fila = u.fila != nullptr ? u.fila : n.fila;
 #include "platform/pm/controlador_filas.h"
 #undef FILA
     PmElEstado().controladorElegido = true;

@@ -7,8 +7,10 @@
 namespace {
 
 // A row that does nothing and answers nothing: false, a null handle, zero.
-template <typename F> struct Nada;
-template <typename R, typename... A> struct Nada<R(A...)> {
+template <typename F>
+struct Nada;
+template <typename R, typename... A>
+struct Nada<R(A...)> {
     static R Fila(A...) { return R(); }
 };
 
