@@ -4,6 +4,7 @@
 #include "contactos/orden_importar.h"
 
 #include "comun/globales.h"
+#include "contactos/conversion850.h"
 #include "contactos/dav/libreta.h"
 #include "contactos/dav/mensajes.h"
 #include "contactos/importar.h"
@@ -68,10 +69,18 @@ int Importar(const tOrden& o, const tRutaArchivo& vcf, const char* datosAbsoluto
     if (HayTemp())
         return ErrorDeArchivo(MensajeCopia());
     // The program's main window edits the file alone, and so does an import.
-    if (!o.prueba && !BloquearArchivoDatos())
+    // A lock that cannot be had for another reason is as good as held.
+    if (!o.prueba && !BloquearArchivoDatos()) {
+        if (BloqueoOcupado())
+            return ErrorDeArchivo("el archivo de datos " + Comillas(RutaDatosHost().c_str())
+                                  + " está abierto en Zevizovozi. Ciérrelo allí y vuelva a intentarlo. No se "
+                                    "cambió nada.");
+        char motivo[800] = "";
+        AgregarMotivoBloqueo(motivo, sizeof motivo);
         return ErrorDeArchivo("el archivo de datos " + Comillas(RutaDatosHost().c_str())
-                              + " está abierto en Zevizovozi. Ciérrelo allí y vuelva a intentarlo. No se "
-                                "cambió nada.");
+                              + " no se puede modificar sin peligro de perder datos. "
+                              + Utf8DeCampo(motivo, sizeof motivo) + " No se cambió nada.");
+    }
     std::string texto;
     if (!TraerContactos(o, vcf, &texto))
         return SALIDA_ARCHIVO;

@@ -105,6 +105,7 @@ void Llenar(const Nodo& n, struct stat* st)
     st->st_ino = n.numero;
     st->st_mode = n.directorio ? S_IFDIR | 0755 : S_IFREG | 0644;
     st->st_nlink = 1;
+    st->st_uid = OsLlamadas.usuarioActual();   // every file is the user's own
     st->st_size = static_cast<off_t>(n.datos.size());
 }
 

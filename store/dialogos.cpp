@@ -73,12 +73,17 @@ static bool GuardarConNombreNuevo(char viejoModificado)
         return false;
     }
     if (!BloquearArchivoDatos()) {
-        char Mensaje[300];
+        char Mensaje[800];
         CopiarTexto(Mensaje, sizeof Mensaje, "No se puede guardar como ");
         AgregarParte(Mensaje, sizeof Mensaje, NombArch, sizeof NombArch);
         AgregarParte(Mensaje, sizeof Mensaje, Extension, sizeof Extension);
-        AgregarTexto(Mensaje, sizeof Mensaje,
-                     ": ese archivo está abierto en otra ventana de Festin, que lo guardaría encima."_850);
+        if (BloqueoOcupado()) {
+            AgregarTexto(Mensaje, sizeof Mensaje,
+                         ": ese archivo está abierto en otra ventana de Festin, que lo guardaría encima."_850);
+        } else {
+            AgregarTexto(Mensaje, sizeof Mensaje, ".\n");
+            AgregarMotivoBloqueo(Mensaje, sizeof Mensaje);
+        }
         Avisar(hwndFrame, Mensaje);
         return false;
     }

@@ -65,10 +65,17 @@ bool IdentidadArchivoDatos(OsIdentidad* id)
     return EntrarDirectorioDatos() && NombreArchivoDatos(Archivo, sizeof Archivo) && OsIdentificar(Archivo, id);
 }
 
+// A file that has other names (hard links) would keep the old records under
+// them after a save by rename: it is not written.
+static bool TieneOtrosNombres(const char* Archivo)
+{
+    return OsNombresDelArchivo(Archivo) > 1;
+}
+
 bool EscribirArchivoDatos()
 {
     char Archivo[sizeof NombArch + sizeof Extension];
-    return EntrarDirectorioDatos() && NombreArchivoDatos(Archivo, sizeof Archivo)
+    return EntrarDirectorioDatos() && NombreArchivoDatos(Archivo, sizeof Archivo) && !TieneOtrosNombres(Archivo)
            && GuardarReemplazando(Archivo, Ficha, BytesFichas());
 }
 
@@ -90,9 +97,15 @@ void AvisarGuardadoFallido()
     CopiarTexto(Mensaje, sizeof Mensaje, "No se pudo guardar el archivo ");
     AgregarParte(Mensaje, sizeof Mensaje, NombArch, sizeof NombArch);
     AgregarParte(Mensaje, sizeof Mensaje, Extension, sizeof Extension);
-    AgregarTexto(Mensaje, sizeof Mensaje,
-                 ".\nCompruebe que su directorio exista y que haya permiso y espacio para "
-                 "escribir en él."_850);
+    char Archivo[sizeof NombArch + sizeof Extension];
+    if (EntrarDirectorioDatos() && NombreArchivoDatos(Archivo, sizeof Archivo) && TieneOtrosNombres(Archivo))
+        AgregarTexto(Mensaje, sizeof Mensaje,
+                     ".\nTiene también otros nombres (enlaces duros), que seguirían con los datos de antes: "
+                     "guárdelo con otro nombre."_850);
+    else
+        AgregarTexto(Mensaje, sizeof Mensaje,
+                     ".\nCompruebe que su directorio exista y que haya permiso y espacio para "
+                     "escribir en él."_850);
     if (Modificado)
         AgregarTexto(Mensaje, sizeof Mensaje, "\nLas modificaciones siguen sin guardar.");
     Avisar(hwndFrame, Mensaje);

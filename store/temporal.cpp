@@ -21,16 +21,21 @@ static const char NombreCopia[] = "Festin.TMP";
 static const char* const NombreDanada = "Festin.TMP.dañada"_850;
 static const long LargoNombres = sizeof NombArch + sizeof Extension;   // 38
 
+// Why the copy's lock could not be had, the last time it was not.
+static OsEstadoBloqueo MotivoCopia = OS_BLOQUEO_TOMADO;
+static char EstorboCopia[512];
+
 // The copy is this run's: it owned it already, or nobody did and it takes it
 // now, deleting the new file of a copy whose writer died. False when another
-// running editor owns it. The temporary directory is current.
+// running editor owns it, or its lock cannot be had for any other reason:
+// the copy is then not this run's to write or delete. The temporary
+// directory is current.
 static bool TomarCopia()
 {
     if (BloqueoCopia != nullptr)
         return true;
-    bool ocupado = false;
-    BloqueoCopia = OsTomarBloqueo(NombreCopia, &ocupado);
-    if (BloqueoCopia == nullptr && ocupado)
+    BloqueoCopia = OsTomarBloqueo(NombreCopia, &MotivoCopia, EstorboCopia, sizeof EstorboCopia);
+    if (BloqueoCopia == nullptr)
         return false;
     OsBorrarNuevoDeReemplazo(NombreCopia);
     return true;
@@ -42,12 +47,29 @@ static void SoltarCopia()
     BloqueoCopia = nullptr;
 }
 
+// The box of a copy whose lock could not be had: antes, why, then despues.
+static void AvisarMotivoCopia(HWND hwndDueno, const char* antes, const char* despues)
+{
+    char Mensaje[700];
+    CopiarTexto(Mensaje, sizeof Mensaje, antes);
+    AgregarMotivoDeBloqueo(Mensaje, sizeof Mensaje, MotivoCopia, EstorboCopia, ".Festin.TMP.bloqueo");
+    AgregarTexto(Mensaje, sizeof Mensaje, despues);
+    Avisar(hwndDueno, Mensaje);
+}
+
 static void AvisarCopiaAjena()
 {
-    Avisar(hwndFrame, "Otra ventana de Festin abierta sobre otro archivo tiene modificaciones sin guardar en "
-                      "la copia de seguridad (Festin.TMP) del directorio del programa, y esta ventana no "
-                      "puede escribir allí la suya.\nLas modificaciones siguen en memoria: guárdelas antes "
-                      "de salir."_850);
+    if (MotivoCopia == OS_BLOQUEO_OCUPADO) {
+        Avisar(hwndFrame, "Otra ventana de Festin abierta sobre otro archivo tiene modificaciones sin guardar en "
+                          "la copia de seguridad (Festin.TMP) del directorio del programa, y esta ventana no "
+                          "puede escribir allí la suya.\nLas modificaciones siguen en memoria: guárdelas antes "
+                          "de salir."_850);
+        return;
+    }
+    AvisarMotivoCopia(hwndFrame,
+                      "Esta ventana no puede escribir la copia de seguridad de las modificaciones (Festin.TMP) "
+                      "del directorio del programa sin peligro de que otra la escriba a la vez.\n"_850,
+                      "\nLas modificaciones siguen en memoria: guárdelas antes de salir."_850);
 }
 
 static void AvisarCopiaFallida()
@@ -132,15 +154,29 @@ static bool BloquearArchivoDeLaCopia(const char* Nomb, const char* Ext)
     return bien;
 }
 
+static void AvisarCopiaSinBloqueo()
+{
+    AvisarMotivoCopia(HWND_DESKTOP,
+                      "Quedó en el directorio del programa una copia de seguridad de modificaciones sin guardar "
+                      "(Festin.TMP), pero no se puede saber si otra ventana de Festin la está usando.\n"_850,
+                      "\nSe ofrecerá de nuevo cuando se corrija eso."_850);
+}
+
 void RevisarTmp()
 {
     char Mensaje[350];
     CopiarTexto(Mensaje, sizeof Mensaje,
                 "La última ejecución de \"Festin\" no finalizó adecuadamente y posiblemente hayan "
                 "quedado sin guardar algunas modificaciones en el fichero "_850);
-    // A copy another running editor owns is its live copy, not a trace.
-    if (!EntrarDirectorioTemporal() || !TomarCopia())
+    // A copy another running editor owns is its live copy, not a trace; one
+    // whose lock cannot be had might be either, and stays for a later start.
+    if (!EntrarDirectorioTemporal())
         return;
+    if (!TomarCopia()) {
+        if (MotivoCopia != OS_BLOQUEO_OCUPADO && HayTemp())
+            AvisarCopiaSinBloqueo();
+        return;
+    }
     OsArchivo* ArchTemp = OsAbrirLectura(NombreCopia);
     if (ArchTemp == nullptr) {
         SoltarCopia();

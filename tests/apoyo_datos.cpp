@@ -203,3 +203,9 @@ std::string Utf8(const char* cp850)
     }
     return r;
 }
+
+OsBloqueo* TomarBloqueo(const char* nombre, OsEstadoBloqueo* estado)
+{
+    char estorbo[512];
+    return OsTomarBloqueo(nombre, estado, estorbo, sizeof estorbo);
+}

@@ -35,6 +35,9 @@ protected:
     void TearDown() override;
 };
 
+// OsTomarBloqueo of `nombre` of the current directory, telling only why not.
+OsBloqueo* TomarBloqueo(const char* nombre, OsEstadoBloqueo* estado);
+
 std::vector<unsigned char> LeerBytes(const std::string& rutaHost);
 void EscribirBytes(const std::string& rutaHost, const std::vector<unsigned char>& bytes);
 bool Existe(const std::string& rutaHost);

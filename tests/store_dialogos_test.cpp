@@ -328,8 +328,8 @@ TEST_F(GuardarPrueba, UnArchivoQueOtroEditaNoSePisa)
 {
     EscribirBytes(dir + "/otro.agd", Imagen(Viejas));
     EntrarDirectorioDatos();
-    bool ocupado = false;
-    OsBloqueo* otroEditor = OsTomarBloqueo("otro.agd", &ocupado);
+    OsEstadoBloqueo estado;
+    OsBloqueo* otroEditor = TomarBloqueo("otro.agd", &estado);
     ASSERT_NE(nullptr, otroEditor);
 
     DialogoVisto visto;

@@ -233,9 +233,9 @@ TEST_F(CopiaPrueba, LaCopiaDeOtroEditorVivoNoSeToca)
     const Bytes suya = BytesDeCopia(nomb, ext, Imagen(Dos)), nuevoSuyo = {1, 2, 3};
     EscribirBytes(Copia(), suya);
     EscribirBytes(Copia() + ".nuevo", nuevoSuyo);   // being written now
-    bool ocupado = false;
+    OsEstadoBloqueo estado;
     EntrarDirectorioTemporal();
-    OsBloqueo* otroEditor = OsTomarBloqueo("Festin.TMP", &ocupado);
+    OsBloqueo* otroEditor = TomarBloqueo("Festin.TMP", &estado);
     ASSERT_NE(nullptr, otroEditor);
 
     RevisarTmp();   // a box would be unexpected

@@ -13,15 +13,15 @@
 #include <cstddef>
 
 struct dosdate_t {
-    unsigned char day;        // 1..31
-    unsigned char month;      // 1..12
-    unsigned int year;        // such as 1996
-    unsigned char dayofweek;  // 0 Sunday .. 6 Saturday
+    unsigned char day;         // 1..31
+    unsigned char month;       // 1..12
+    unsigned int year;         // such as 1996
+    unsigned char dayofweek;   // 0 Sunday .. 6 Saturday
 };
 
 // Today's local date. Tests may fix it with OsFijarHoy.
 void OsHoy(dosdate_t* fecha);
-void OsFijarHoy(int dia, int mes, int anio);  // anio 0 returns to the clock
+void OsFijarHoy(int dia, int mes, int anio);   // anio 0 returns to the clock
 
 // The program's directory for its data file and temporary copy, in drive form
 // with a final "\": the executable's own (from /proc/self/exe) when the user
@@ -64,13 +64,13 @@ bool OsDirectorioActual(int unidad, char* buf, std::size_t tam);
 // Binary files by bare name in the current directory. Only regular files are
 // opened: a directory, a device or a pipe is refused, and nothing waits.
 struct OsArchivo;
-OsArchivo* OsAbrirLectura(const char* nombre);     // nullptr when it cannot be opened
-long OsLongitud(OsArchivo* a);                     // -1 on failure
-std::size_t OsLeer(OsArchivo* a, void* buf, std::size_t n);          // bytes read
-bool OsEscribir(OsArchivo* a, const void* buf, std::size_t n);       // all of it, or false
-bool OsCerrar(OsArchivo* a);                                         // false when the host reported an error
-bool OsBorrar(const char* nombre);                 // false when it was not there or not deleted
-bool OsExiste(const char* nombre);                 // anything of that name, readable or not
+OsArchivo* OsAbrirLectura(const char* nombre);                   // nullptr when it cannot be opened
+long OsLongitud(OsArchivo* a);                                   // -1 on failure
+std::size_t OsLeer(OsArchivo* a, void* buf, std::size_t n);      // bytes read
+bool OsEscribir(OsArchivo* a, const void* buf, std::size_t n);   // all of it, or false
+bool OsCerrar(OsArchivo* a);                                     // false when the host reported an error
+bool OsBorrar(const char* nombre);                               // false when it was not there or not deleted
+bool OsExiste(const char* nombre);                               // anything of that name, readable or not
 // Gives viejo the name nuevo in one step, replacing a file of that name, whose
 // permissions viejo takes; a nuevo that may not be written is refused. False,
 // with both names as they were, when it was not done; false also when the
@@ -95,11 +95,23 @@ bool OsBorrarNuevoDeReemplazo(const char* nombre);
 // Advisory locks, one holder at a time: the lock of a file is flock() on
 // ".<name>.bloqueo" beside its final target, which the host lets go of when
 // the holder ends, however it ends. OsTomarBloqueo takes the lock of `nombre`
-// of the current directory; nullptr when it is held (by another process, or
-// by another take in this one: *ocupado true) or when no lock file can be had
-// there, such as in a directory we may not write (*ocupado false).
+// of the current directory; nullptr when it cannot be had, *estado telling
+// why and estorbo (tam bytes) the host name (UTF-8) of the lock file. A lock
+// file that cannot be used (a link, a FIFO, a directory, another user's, one
+// that cannot be opened or made) is as good as held: the caller must not go
+// on as if it were free.
+enum OsEstadoBloqueo {
+    OS_BLOQUEO_TOMADO,
+    OS_BLOQUEO_OCUPADO,          // held by another process, or by another take in this one
+    OS_BLOQUEO_ENLACE,           // the lock file is a symbolic link
+    OS_BLOQUEO_NO_COMUN,         // the lock file is a directory, a FIFO or a device
+    OS_BLOQUEO_AJENO,            // the lock file belongs to another user
+    OS_BLOQUEO_ILEGIBLE,         // the lock file cannot be opened, or locked
+    OS_BLOQUEO_SIN_CREAR,        // no lock file can be made there (a directory we may not write)
+    OS_BLOQUEO_SIN_DIRECTORIO,   // the directory is not there: nothing can be written there either
+};
 struct OsBloqueo;
-OsBloqueo* OsTomarBloqueo(const char* nombre, bool* ocupado);
+OsBloqueo* OsTomarBloqueo(const char* nombre, OsEstadoBloqueo* estado, char* estorbo, std::size_t tam);
 // True when b is the lock of `nombre` of the current directory.
 bool OsEsSuBloqueo(const OsBloqueo* b, const char* nombre);
 // Lets go of it and deletes its lock file; nullptr does nothing.
@@ -116,6 +128,9 @@ struct OsIdentidad {
 // told (a loop of links, a missing directory).
 bool OsIdentificar(const char* nombre, OsIdentidad* id);
 bool OsMismaIdentidad(const OsIdentidad* a, const OsIdentidad* b);
+// How many names (hard links) the final target of `nombre` of the current
+// directory has: 0 when it does not exist or cannot be told.
+unsigned long OsNombresDelArchivo(const char* nombre);
 
 // The login reminder: an XDG autostart entry,
 // $XDG_CONFIG_HOME/autostart/<application id>-recordatorio.desktop (by default

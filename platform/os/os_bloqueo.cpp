@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Advisory locks that say which process edits a file, and the identity of the
-// file a name leads to. A lock is flock() on a hidden file beside the file's
-// final target, so the host lets go of it however the holder ends; the holder
-// deletes that file as it lets go, and a taker checks that the file it locked
-// still bears the name, so that a lock is never taken on a file just deleted.
+// Advisory locks that say which process edits a file, the identity of the
+// file a name leads to and how many names it has. A lock is flock() on a
+// hidden file beside the file's final target, so the host lets go of it
+// however the holder ends; the holder deletes that file as it lets go, and a
+// taker checks that the file it locked still bears the name, so that a lock
+// is never taken on a file just deleted. A lock file that is not a regular
+// file of this user's is never used: it is opened without following a link
+// or waiting on a FIFO, and then looked at.
 #include "platform/os/os_interno.h"
 
 #include <cerrno>
@@ -54,29 +57,69 @@ static bool SigueNombrado(int fd, const std::string& ruta)
            && MismoNodo(abierto, nombrado);
 }
 
-// Contract: see os.h.
-OsBloqueo* OsTomarBloqueo(const char* nombre, bool* ocupado)
+// Why the lock file ruta, which could not be opened or is no file of ours,
+// cannot be used.
+static OsEstadoBloqueo Estorbo(const std::string& ruta)
 {
-    *ocupado = false;
+    struct stat st { };
+    if (OsLlamadas.estadoEnlace(ruta.c_str(), &st) != 0) {
+        if (errno != ENOENT && errno != ENOTDIR)
+            return OS_BLOQUEO_ILEGIBLE;
+        bool hayDirectorio = OsLlamadas.estadoRuta(OsDirectorioDe(ruta).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+        return hayDirectorio ? OS_BLOQUEO_SIN_CREAR : OS_BLOQUEO_SIN_DIRECTORIO;
+    }
+    if (S_ISLNK(st.st_mode))
+        return OS_BLOQUEO_ENLACE;
+    if (st.st_uid != OsLlamadas.usuarioActual())
+        return OS_BLOQUEO_AJENO;
+    return S_ISREG(st.st_mode) ? OS_BLOQUEO_ILEGIBLE : OS_BLOQUEO_NO_COMUN;
+}
+
+// Opens the lock file, made when missing, never through a link and never
+// waiting on a FIFO; -1, with *estado set, when it is not a regular file of
+// ours that can be opened.
+static int AbrirArchivoBloqueo(const std::string& ruta, OsEstadoBloqueo* estado)
+{
+    const int banderas = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int fd = OsLlamadas.abrir(ruta.c_str(), O_RDWR | O_CREAT | banderas, 0666);
+    // In a directory we may not write, a lock file left there still works.
+    if (fd < 0 && errno != ELOOP)
+        fd = OsLlamadas.abrir(ruta.c_str(), O_RDONLY | banderas, 0);
+    struct stat st { };
+    if (fd >= 0 && OsLlamadas.estado(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == OsLlamadas.usuarioActual())
+        return fd;
+    if (fd >= 0)
+        OsLlamadas.cerrar(fd);
+    *estado = Estorbo(ruta);
+    return -1;
+}
+
+// Contract: see os.h.
+OsBloqueo* OsTomarBloqueo(const char* nombre, OsEstadoBloqueo* estado, char* estorbo, std::size_t tam)
+{
+    *estado = OS_BLOQUEO_ILEGIBLE;
+    if (tam > 0)
+        estorbo[0] = '\0';
     std::string ruta;
     if (!RutaBloqueo(nombre, &ruta))
         return nullptr;
+    OsCopiarRuta(ruta, estorbo, tam);
     for (int intento = 0; intento < IntentosBloqueo; intento++) {
-        int fd = OsAbrirRegular(ruta, O_RDWR | O_CREAT | O_NOFOLLOW);
-        // In a directory we may not write, a lock file left there still works.
-        if (fd < 0)
-            fd = OsAbrirRegular(ruta, O_RDONLY | O_NOFOLLOW);
+        int fd = AbrirArchivoBloqueo(ruta, estado);
         if (fd < 0)
             return nullptr;
         if (OsLlamadas.bloquear(fd, LOCK_EX | LOCK_NB) != 0) {
-            *ocupado = errno == EWOULDBLOCK;
+            *estado = errno == EWOULDBLOCK ? OS_BLOQUEO_OCUPADO : OS_BLOQUEO_ILEGIBLE;
             OsLlamadas.cerrar(fd);
             return nullptr;
         }
-        if (SigueNombrado(fd, ruta))
+        if (SigueNombrado(fd, ruta)) {
+            *estado = OS_BLOQUEO_TOMADO;
             return new OsBloqueo{fd, ruta};
+        }
         OsLlamadas.cerrar(fd);
     }
+    *estado = OS_BLOQUEO_ILEGIBLE;
     return nullptr;
 }
 
@@ -128,4 +171,14 @@ bool OsIdentificar(const char* nombre, OsIdentidad* id)
 bool OsMismaIdentidad(const OsIdentidad* a, const OsIdentidad* b)
 {
     return a->dispositivo == b->dispositivo && a->nodo == b->nodo && std::strcmp(a->nombre, b->nombre) == 0;
+}
+
+// Contract: see os.h.
+unsigned long OsNombresDelArchivo(const char* nombre)
+{
+    std::string host = OsRutaHost(nombre), destino;
+    struct stat st { };
+    if (host.empty() || !OsDestinoFinal(host, &destino) || OsLlamadas.estadoRuta(destino.c_str(), &st) != 0)
+        return 0;
+    return static_cast<unsigned long>(st.st_nlink);
 }
