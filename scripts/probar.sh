@@ -7,19 +7,65 @@
 # the tree with clang under AddressSanitizer and UndefinedBehaviorSanitizer in
 # build-sanear/, leaks checked, every test again, and the fuzz targets on
 # libFuzzer: their seed corpus replayed and a short session of each.
+# Every stage runs, whatever one before it did (but the tests of a build that
+# failed); a table of each stage's result and time closes the run, which
+# ends 1 when any stage failed.
 # ZEVIZOVOZI_JOBS caps the parallel jobs (default: every core).
-set -euo pipefail
+set -uo pipefail
 cd "$(dirname "$0")/.."
-scripts/preparar.sh -DZEVIZOVOZI_WERROR=ON
-scripts/formato.sh
-(cd build && ctest --output-on-failure -j"${ZEVIZOVOZI_JOBS:-$(nproc)}")
+trabajos=${ZEVIZOVOZI_JOBS:-$(nproc)}
 
-CXX=clang++-14 cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=Release -DZEVIZOVOZI_WERROR=ON \
-  -DZEVIZOVOZI_PROBAR_PAQUETE=OFF >/dev/null
-cmake --build build-clang -j"${ZEVIZOVOZI_JOBS:-$(nproc)}"
-(cd build-clang && ctest --output-on-failure -j"${ZEVIZOVOZI_JOBS:-$(nproc)}")
+resumen=() fallidas=()
+declare -A resultado=()
+# etapa <name> <command...>: runs the stage and notes its result and time.
+etapa() {
+  local nombre=$1 inicio=$SECONDS
+  shift
+  echo "=== probar: $nombre"
+  if "$@"; then
+    resultado[$nombre]=ok
+  else
+    resultado[$nombre]=FAILED
+    fallidas+=("$nombre")
+  fi
+  resumen+=("$(printf '%-22s %-8s %6d s' "$nombre" "${resultado[$nombre]}" $((SECONDS - inicio)))")
+}
+# tras <stage> <name> <command...>: the stage, once <stage> went well.
+tras() {
+  local previa=$1
+  shift
+  if [ "${resultado[$previa]:-}" = ok ]; then
+    etapa "$@"
+  else
+    fallidas+=("$1")
+    resumen+=("$(printf '%-22s %-8s %6s' "$1" "not run" "($previa failed)")")
+  fi
+}
+construir_clang() {
+  CXX=clang++-14 cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=Release -DZEVIZOVOZI_WERROR=ON \
+    -DZEVIZOVOZI_PROBAR_PAQUETE=OFF >/dev/null && cmake --build build-clang -j"$trabajos"
+}
+construir_saneada() {
+  CXX=clang++-14 cmake -S . -B build-sanear -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEVIZOVOZI_WERROR=ON \
+    -DZEVIZOVOZI_SANEAR=ON -DZEVIZOVOZI_FUZZ=ON -DZEVIZOVOZI_PROBAR_PAQUETE=OFF >/dev/null &&
+    cmake --build build-sanear -j"$trabajos"
+}
+pruebas() { ctest --test-dir "$1" --output-on-failure -j"$trabajos"; }
+pruebas_saneadas() { (cd build-sanear && ../scripts/sanear.sh ctest --output-on-failure -j"$trabajos"); }
 
-CXX=clang++-14 cmake -S . -B build-sanear -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEVIZOVOZI_WERROR=ON \
-  -DZEVIZOVOZI_SANEAR=ON -DZEVIZOVOZI_FUZZ=ON -DZEVIZOVOZI_PROBAR_PAQUETE=OFF >/dev/null
-cmake --build build-sanear -j"${ZEVIZOVOZI_JOBS:-$(nproc)}"
-(cd build-sanear && ../scripts/sanear.sh ctest --output-on-failure -j"${ZEVIZOVOZI_JOBS:-$(nproc)}")
+etapa "GCC build" scripts/preparar.sh -DZEVIZOVOZI_WERROR=ON
+etapa "format" scripts/formato.sh
+tras "GCC build" "GCC tests" pruebas build
+etapa "clang build" construir_clang
+tras "clang build" "clang tests" pruebas build-clang
+etapa "sanitizer build" construir_saneada
+tras "sanitizer build" "sanitizer tests" pruebas_saneadas
+
+echo
+echo "=== probar: every stage"
+printf '%s\n' "${resumen[@]}"
+if [ ${#fallidas[@]} -gt 0 ]; then
+  echo "probar: FAILED: $(printf '%s, ' "${fallidas[@]}" | sed 's/, $//')"
+  exit 1
+fi
+echo "probar: every stage passed"
