@@ -9,6 +9,10 @@
 # changes go to memory and vanish at the end; the package's dependencies and
 # xvfb and xdotool are installed here already (the tests, as root):
 #   usar_paquete.sh --copia-de-este-sistema PACKAGE.deb WORK_DIR
+# The copy is kept apart from what this system holds: a zevizovozi package
+# installed here is purged in the copy first, /home there is empty, users
+# of the names below are deleted there, and only what changed in the copy
+# counts after the purge (not what this system's apt did meanwhile).
 # The users: lukasz, whose home is /home/łukasz, a name without a code page
 # 850 form, adds a record and saves it; luis, whose $XDG_DATA_HOME is
 # ~/Документы, gets data of his own.
@@ -68,6 +72,7 @@ mount -t proc proc "$raiz/proc"
 mount --rbind /dev "$raiz/dev"
 mount --make-rslave "$raiz/dev"
 mount -t tmpfs tmpfs "$raiz/tmp"
+[ "$modo" != --copia-de-este-sistema ] || mount -t tmpfs tmpfs "$raiz/home"
 # en <command...>: runs it in that system; once $red is set, also in a
 # network namespace of its own, where its X server is seen by nobody else.
 en() { ${red:+nsenter --net=/proc/$red/ns/net} chroot "$raiz" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 "$@"; }
@@ -84,6 +89,16 @@ fi
 for herramienta in Xvfb xdotool runuser useradd; do
   en sh -c "command -v $herramienta" >/dev/null || falla "no $herramienta in the system that tries the package"
 done
+if [ "$modo" = --copia-de-este-sistema ]; then
+  if en dpkg-query -W zevizovozi >/dev/null 2>&1; then
+    paso "this system's own zevizovozi purged in the copy"
+    apt_en purge zevizovozi
+  fi
+  for usuario in lukasz luis; do
+    ! en getent passwd "$usuario" >/dev/null || en userdel -f "$usuario"
+    ! en getent group "$usuario" >/dev/null || en groupdel "$usuario"
+  done
+fi
 ! en dpkg-query -W zevizovozi >/dev/null 2>&1 || falla "zevizovozi is installed there already"
 
 en useradd -m -d /home/łukasz -s /bin/bash lukasz
@@ -117,8 +132,11 @@ for _ in $(seq 100); do
   sleep 0.05
 done
 [ "$(readlink "/proc/$red/ns/net")" != "$(readlink /proc/self/ns/net)" ] || falla "no network namespace of its own"
-en sh -c 'exec Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>/tmp/pantalla 2>/tmp/xvfb.log' &
-for _ in $(seq 100); do [ -s "$raiz/tmp/pantalla" ] && break; sleep 0.1; done
+# -noreset: a server that resets as its last client leaves turns away the
+# next one for a while, and every xdotool below is a client of its own.
+en sh -c 'exec Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>/tmp/pantalla 2>/tmp/xvfb.log' &
+xvfb=$!
+for _ in $(seq 600); do [ -s "$raiz/tmp/pantalla" ] || ! kill -0 "$xvfb" 2>/dev/null && break; sleep 0.1; done
 pantalla=:$(head -n 1 "$raiz/tmp/pantalla")
 [ "$pantalla" != : ] || falla "Xvfb did not start: $(cat "$raiz/tmp/xvfb.log")"
 # como <user> <command>: runs a shell command as that user, in their home, on the display.
@@ -128,10 +146,11 @@ como() {
   shift
   en runuser -u "$usuario" -- env HOME="$casa" USER="$usuario" DISPLAY="$pantalla" sh -c "cd && $*"
 }
-# ventana <user> <title regexp>: the id of a shown window, within 20 s.
+# ventana <user> <title regexp>: the id of a shown window, within 60 s (a
+# loaded machine may take long to start the program).
 ventana() {
   local id _
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     id=$(como "$1" "xdotool search --onlyvisible --name '$2' 2>/dev/null | head -n 1")
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
@@ -145,7 +164,7 @@ teclas() {
 }
 escribe() { como "$1" "xdotool type --delay 60 '$2'"; }
 cerrada() {
-  for _ in $(seq 100); do como "$1" "xdotool search --onlyvisible --name Zevizovozi" >/dev/null 2>&1 || return 0; sleep 0.1; done
+  for _ in $(seq 300); do como "$1" "xdotool search --onlyvisible --name Zevizovozi" >/dev/null 2>&1 || return 0; sleep 0.1; done
   return 1
 }
 hoy_dia=$(date +%-d) hoy_mes=$(date +%-m)
@@ -214,9 +233,21 @@ paso "apt purge zevizovozi"
 parar_procesos
 apt_en purge zevizovozi
 inventario >"$trabajo/despues.txt"
-if ! diff "$trabajo/antes.txt" "$trabajo/despues.txt" >"$trabajo/diferencia.txt"; then
-  falla "the purge left the system changed: $(cat "$trabajo/diferencia.txt")"
-fi
+# propio <path>: a path there is, or is not, since the change of that
+# system, not of this one below the copy: a path the copy added is in its
+# upper layer, one it took away is still here.
+propio() {
+  [ "$modo" = --copia-de-este-sistema ] || return 0
+  if en test -e "$1" -o -L "$1"; then
+    [ -e "$capa/arriba$1" ] || [ -L "$capa/arriba$1" ]
+  else
+    [ -e "$1" ] || [ -L "$1" ]
+  fi
+}
+diff "$trabajo/antes.txt" "$trabajo/despues.txt" | sed -n 's/^[<>] //p' | while read -r archivo; do
+  ! propio "$archivo" || echo "$archivo"
+done >"$trabajo/diferencia.txt"
+[ ! -s "$trabajo/diferencia.txt" ] || falla "the purge left the system changed: $(cat "$trabajo/diferencia.txt")"
 while read -r archivo; do
   [ "$archivo" = /. ] || ! en test -e "$archivo" -a ! -d "$archivo" || falla "$archivo is still there"
 done <"$trabajo/archivos.txt"

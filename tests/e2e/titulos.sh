@@ -27,33 +27,10 @@ barra() {
       -depth 8 "ppm:$2"
 }
 
-# comprobar_titulo_entero <what> <window id> <title> <name>: the window's title
-# bar shows its title as a 1000-pixel-wide window titled alike shows it;
-# <name> names its screenshots.
-comprobar_titulo_entero() {
-  local que=$1 id=$2 titulo=$3 referencia pid _ veredicto
-  xdotool windowactivate --sync "$id" >/dev/null 2>&1
-  sleep 0.5
-  barra "$id" "$DIR/barra.ppm" || falla "$que: no title bar around window $id"
-  xmessage -geometry 1000x60 -name referencia referencia 2>/dev/null &
-  pid=$!
-  for _ in $(seq 100); do
-    referencia=$(xdotool search --onlyvisible --classname '^referencia$' 2>/dev/null | head -n 1)
-    [ -n "$referencia" ] && break
-    sleep 0.1
-  done
-  [ -n "$referencia" ] || falla "$que: the reference window did not appear"
-  xprop -id "$referencia" -f _NET_WM_NAME 8u -set _NET_WM_NAME "$titulo"
-  xdotool windowactivate --sync "$referencia" >/dev/null 2>&1
-  sleep 0.5
-  barra "$referencia" "$DIR/referencia.ppm" || falla "$que: no title bar around the reference window"
-  kill "$pid"
-  wait "$pid" 2>/dev/null
-  if [ -n "${ZEVIZOVOZI_CAPTURAS:-}" ]; then
-    convert "$DIR/barra.ppm" "$ZEVIZOVOZI_CAPTURAS/$4-barra.png"
-    convert "$DIR/referencia.ppm" "$ZEVIZOVOZI_CAPTURAS/$4-referencia.png"
-  fi
-  veredicto=$("$PYTHON" - "$DIR/referencia.ppm" "$DIR/barra.ppm" <<'PY'
+# comparar <reference.ppm> <bar.ppm>: "<differing> <all>" pixels of the
+# reference bar's title at its best place in the other bar.
+comparar() {
+  "$PYTHON" - "$1" "$2" <<'PY'
 import sys
 
 def leer(nombre):
@@ -99,8 +76,42 @@ for x0 in range(0, ba - ancho + 1):
     mejor = min(mejor, malos)
 print("%d %d" % (mejor, ancho * rh))
 PY
-  ) || falla "$que: $veredicto"
-  read -r malos todos <<<"$veredicto"
+}
+
+# comprobar_titulo_entero <what> <window id> <title> <name>: the window's title
+# bar shows its title as a 1000-pixel-wide window titled alike shows it;
+# <name> names its screenshots. The window manager redraws a bar some time
+# after its window is activated or retitled, the longer the busier the
+# machine: both bars are taken anew until they agree, 20 times at most.
+comprobar_titulo_entero() {
+  local que=$1 id=$2 titulo=$3 referencia="" pid _ veredicto="" malos=1 todos=0
+  xmessage -geometry 1000x60 -name referencia referencia 2>/dev/null &
+  pid=$!
+  for _ in $(seq 600); do
+    referencia=$(xdotool search --onlyvisible --classname '^referencia$' 2>/dev/null | head -n 1)
+    [ -n "$referencia" ] && break
+    sleep 0.1
+  done
+  [ -n "$referencia" ] || falla "$que: the reference window did not appear"
+  xprop -id "$referencia" -f _NET_WM_NAME 8u -set _NET_WM_NAME "$titulo"
+  for _ in $(seq 20); do
+    malos=1 todos=0
+    xdotool windowactivate --sync "$id" >/dev/null 2>&1
+    sleep 0.5
+    barra "$id" "$DIR/barra.ppm" || falla "$que: no title bar around window $id"
+    xdotool windowactivate --sync "$referencia" >/dev/null 2>&1
+    sleep 0.5
+    barra "$referencia" "$DIR/referencia.ppm" || falla "$que: no title bar around the reference window"
+    veredicto=$(comparar "$DIR/referencia.ppm" "$DIR/barra.ppm" 2>&1) && read -r malos todos <<<"$veredicto" &&
+      [ "$((malos * 100))" -le "$todos" ] && break
+  done
+  kill "$pid"
+  wait "$pid" 2>/dev/null
+  if [ -n "${ZEVIZOVOZI_CAPTURAS:-}" ]; then
+    convert "$DIR/barra.ppm" "$ZEVIZOVOZI_CAPTURAS/$4-barra.png"
+    convert "$DIR/referencia.ppm" "$ZEVIZOVOZI_CAPTURAS/$4-referencia.png"
+  fi
+  [ "$todos" -gt 0 ] || falla "$que: $veredicto"
   [ "$((malos * 100))" -le "$todos" ] ||
     falla "$que: the title bar does not show \"$titulo\" whole ($malos of its $todos pixels differ at best)"
 }

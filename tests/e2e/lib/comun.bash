@@ -172,10 +172,11 @@ titulos() {
   xdotool search --onlyvisible --name '.' getwindowname %@ 2>/dev/null | tr '\n' '|'
 }
 
-# esperar_ventana <title regexp> [seconds, 20 unless told]: prints the id of
-# a shown window whose title matches. Gives up early when the program ends.
+# esperar_ventana <title regexp> [seconds, 90 unless told]: prints the id of
+# a shown window whose title matches. Gives up early when the program ends;
+# a loaded machine may take long to show a window that does come.
 esperar_ventana() {
-  local nombre=$1 limite=${2:-20} id _
+  local nombre=$1 limite=${2:-90} id _
   for _ in $(seq $((limite * 10))); do
     id=$(xdotool search --onlyvisible --name "$nombre" 2>/dev/null | head -n 1)
     [ -n "$id" ] && { echo "$id"; return 0; }
@@ -329,8 +330,9 @@ lector_iniciar() {
   fuera_de_subshell lector_iniciar
   command -v orca >/dev/null || falla "orca is not installed"
   mkdir -p "$DIR/lector/preferencias"
-  # -d braille: no braille display to look for.
-  PATH="$E2E_LIB/sin_voz:$PATH" PYTHONPATH="$E2E_LIB/sin_voz" \
+  # -d braille: no braille display to look for. The masked speech path also
+  # makes the debug file line buffered (sin_voz/sitecustomize.py).
+  PATH="$E2E_LIB/sin_voz:$PATH" PYTHONPATH="$E2E_LIB/sin_voz" ZEVIZOVOZI_LECTOR_REGISTRO="$DIR/lector/orca.log" \
     orca -d braille -u "$DIR/lector/preferencias" --debug-file="$DIR/lector/orca.log" \
     >"$DIR/lector/salida.log" 2>&1 &
   LECTOR_PID=$!
