@@ -6,12 +6,16 @@
 // report "/V:S /P:180" until they are first visible, beside a bare
 // QMainWindow with a menu bar and labels and a bare QDialog with a
 // QListWidget of the same lines. A window counts as visible when the X server
-// reports it mapped (a MapNotify on the root window, of a window whose
-// _NET_WM_PID is the process); the process is then ended. The data file holds
-// 452 records, none born on today's day and month. Every run is the child of
-// a small launcher (lanzador), which gives its start time and its own peak
+// reports it viewable: a window whose _NET_WM_PID is the process is mapped
+// on the root window, or, where a window manager reparents it into a frame
+// of its own, it and that frame are both mapped; the process is then ended.
+// The window runs are measured twice: on the bare X server, then under a
+// window manager (openbox, started and ended here). The data file holds 452
+// records, none born on today's day and month. Every run is the child of a
+// small launcher (lanzador), which gives its start time and its own peak
 // memory. Prints the medians of time and peak memory, their ratios, and what
-// the runs left in their cache directory (nothing is to be kept there).
+// the runs left in their cache directory (nothing is to be kept there). A
+// ratio of a case with failed runs is not printed: the program then ends 1.
 //   arranque <path to Festin> [runs, 25 unless told]
 // The floor programs (suelo_*) and the launcher are looked for beside
 // arranque itself.
@@ -59,6 +63,16 @@ struct Caso {
 xcb_connection_t* X = nullptr;
 xcb_window_t Raiz = 0;
 xcb_atom_t AtomoPid = 0;
+xcb_atom_t AtomoGestor = 0;   // _NET_SUPPORTING_WM_CHECK, set by a window manager
+
+xcb_atom_t Atomo(const char* nombre)
+{
+    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
+        X, xcb_intern_atom(X, 0, static_cast<uint16_t>(std::strlen(nombre)), nombre), nullptr);
+    xcb_atom_t a = r != nullptr ? r->atom : 0;
+    std::free(r);
+    return a;
+}
 
 bool ConectarX()
 {
@@ -68,11 +82,10 @@ bool ConectarX()
     Raiz = xcb_setup_roots_iterator(xcb_get_setup(X)).data->root;
     uint32_t mascara = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(X, Raiz, XCB_CW_EVENT_MASK, &mascara);
-    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(X, xcb_intern_atom(X, 0, 11, "_NET_WM_PID"), nullptr);
-    AtomoPid = r != nullptr ? r->atom : 0;
-    std::free(r);
+    AtomoPid = Atomo("_NET_WM_PID");
+    AtomoGestor = Atomo("_NET_SUPPORTING_WM_CHECK");
     xcb_flush(X);
-    return AtomoPid != 0;
+    return AtomoPid != 0 && AtomoGestor != 0;
 }
 
 pid_t PidDe(xcb_window_t w)
@@ -86,8 +99,37 @@ pid_t PidDe(xcb_window_t w)
     return pid;
 }
 
-// Waits, on the X connection, for a top-level window of pid to be mapped;
-// false when the launcher ends first or 20 s pass.
+bool Visible(xcb_window_t w)
+{
+    xcb_get_window_attributes_reply_t* r = xcb_get_window_attributes_reply(X, xcb_get_window_attributes(X, w), nullptr);
+    bool visible = r != nullptr && r->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(r);
+    return visible;
+}
+
+// The window of pid at w or below it, a few levels down (a window manager's
+// frame holds the program's window), or 0.
+xcb_window_t DelProceso(xcb_window_t w, pid_t pid, int niveles)
+{
+    if (PidDe(w) == pid)
+        return w;
+    if (niveles == 0)
+        return 0;
+    xcb_query_tree_reply_t* r = xcb_query_tree_reply(X, xcb_query_tree(X, w), nullptr);
+    xcb_window_t hallada = 0;
+    if (r != nullptr) {
+        xcb_window_t* hijas = xcb_query_tree_children(r);
+        for (int i = 0; i < xcb_query_tree_children_length(r) && hallada == 0; i++)
+            hallada = DelProceso(hijas[i], pid, niveles - 1);
+    }
+    std::free(r);
+    return hallada;
+}
+
+// Waits, on the X connection, for a top-level window of pid to be viewable;
+// false when the launcher ends first or 20 s pass. A window that a window
+// manager takes from the root (ReparentNotify) is watched itself from then
+// on, since its frame may be mapped before or after it.
 bool EsperarMapa(pid_t pid, pid_t lanzador, Reloj::time_point* cuando)
 {
     Reloj::time_point limite = Reloj::now() + std::chrono::seconds(20);
@@ -98,7 +140,19 @@ bool EsperarMapa(pid_t pid, pid_t lanzador, Reloj::time_point* cuando)
             bool es = false;
             if ((e->response_type & 0x7F) == XCB_MAP_NOTIFY) {
                 auto* m = reinterpret_cast<xcb_map_notify_event_t*>(e);
-                es = m->event == Raiz && !m->override_redirect && PidDe(m->window) == pid;
+                xcb_window_t w = m->override_redirect      ? 0
+                                 : m->event == Raiz        ? DelProceso(m->window, pid, 3)
+                                 : PidDe(m->window) == pid ? m->window
+                                                           : 0;
+                es = w != 0 && Visible(w);
+            } else if ((e->response_type & 0x7F) == XCB_REPARENT_NOTIFY) {
+                auto* r = reinterpret_cast<xcb_reparent_notify_event_t*>(e);
+                if (r->event == Raiz && PidDe(r->window) == pid) {
+                    uint32_t mascara = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+                    xcb_change_window_attributes(X, r->window, XCB_CW_EVENT_MASK, &mascara);
+                    xcb_flush(X);
+                    es = Visible(r->window);
+                }
             }
             std::free(e);
             if (es) {
@@ -208,6 +262,70 @@ void EscribirDatos(const std::string& dir)
     }
 }
 
+struct Resultado {
+    double ms = 0, kb = 0;   // medians of the runs that went well
+    int bien = 0, fallas = 0;
+};
+
+Resultado Resumir(const Caso& c)
+{
+    std::vector<double> ms, kb;
+    Resultado r;
+    for (const Medida& m : c.medidas) {
+        if (!m.bien) {
+            r.fallas++;
+            continue;
+        }
+        ms.push_back(m.ms);
+        kb.push_back(static_cast<double>(m.kb));
+    }
+    r.bien = static_cast<int>(ms.size());
+    r.ms = Mediana(ms);
+    r.kb = Mediana(kb);
+    return r;
+}
+
+// The window that _NET_SUPPORTING_WM_CHECK on the root window names, or 0.
+xcb_window_t Gestor()
+{
+    xcb_get_property_reply_t* r = xcb_get_property_reply(
+        X, xcb_get_property(X, 0, Raiz, AtomoGestor, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    xcb_window_t w = r != nullptr && xcb_get_property_value_length(r) == 4
+                         ? *static_cast<xcb_window_t*>(xcb_get_property_value(r))
+                         : 0;
+    std::free(r);
+    return w;
+}
+
+// Starts openbox on the display and waits up to 20 s until it manages the
+// screen (it names a window of its own in _NET_SUPPORTING_WM_CHECK); its
+// pid, or 0 when it is not there or does not start.
+pid_t IniciarGestor()
+{
+    char* args[] = {const_cast<char*>("openbox"), const_cast<char*>("--sm-disable"), nullptr};
+    posix_spawn_file_actions_t acciones;
+    posix_spawn_file_actions_init(&acciones);
+    posix_spawn_file_actions_addopen(&acciones, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&acciones, 2, "/dev/null", O_WRONLY, 0);
+    xcb_window_t antes = Gestor();
+    pid_t pid = 0;
+    bool lanzado = posix_spawnp(&pid, "openbox", &acciones, nullptr, args, environ) == 0;
+    posix_spawn_file_actions_destroy(&acciones);
+    if (!lanzado)
+        return 0;
+    for (int i = 0; i < 200; i++) {
+        xcb_window_t ahora = Gestor();
+        if (ahora != 0 && ahora != antes)
+            return pid;
+        if (waitpid(pid, nullptr, WNOHANG) == pid)
+            return 0;
+        usleep(100000);
+    }
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    return 0;
+}
+
 }   // namespace
 
 int main(int argc, char* argv[])
@@ -252,26 +370,36 @@ int main(int argc, char* argv[])
         {"Festin /V:S /P:180", {festin, "/V:S", "/P:180"}, true, {}},
         {"QDialog con QListWidget", {bancos + "/suelo_dialogo", dir + "/lineas.txt"}, true, {}},
     };
+    // The window runs again under the window manager.
+    std::vector<Caso> gestionados;
+    for (const Caso& c : casos)
+        if (c.hastaMapear)
+            gestionados.push_back({c.nombre + " (openbox)", c.orden, true, {}});
     for (int r = 0; r < corridas; r++)
         for (Caso& c : casos)
             c.medidas.push_back(Correr(c, bancos + "/lanzador", entorno));
-
-    std::map<std::string, std::pair<double, double>> medianas;   // ms, kB
-    std::printf("%d corridas de cada una, intercaladas\n\n%-28s %10s %10s %6s\n", corridas, "", "ms", "kB", "fallas");
-    for (const Caso& c : casos) {
-        std::vector<double> ms, kb;
-        int fallas = 0;
-        for (const Medida& m : c.medidas) {
-            if (!m.bien) {
-                fallas++;
-                continue;
-            }
-            ms.push_back(m.ms);
-            kb.push_back(static_cast<double>(m.kb));
-        }
-        medianas[c.nombre] = {Mediana(ms), Mediana(kb)};
-        std::printf("%-28s %10.2f %10.0f %6d\n", c.nombre.c_str(), Mediana(ms), Mediana(kb), fallas);
+    pid_t gestor = IniciarGestor();
+    if (gestor > 0) {
+        for (int r = 0; r < corridas; r++)
+            for (Caso& c : gestionados)
+                c.medidas.push_back(Correr(c, bancos + "/lanzador", entorno));
+        kill(gestor, SIGTERM);
+        waitpid(gestor, nullptr, 0);
     }
+
+    std::map<std::string, Resultado> resultados;
+    std::printf("%d corridas de cada una, intercaladas\n\n%-38s %10s %10s %6s\n", corridas, "", "ms", "kB", "fallas");
+    for (const std::vector<Caso>* grupo : {&casos, &gestionados})
+        for (const Caso& c : *grupo) {
+            Resultado r = Resumir(c);
+            resultados[c.nombre] = r;
+            if (r.bien > 0)
+                std::printf("%-38s %10.2f %10.0f %6d\n", c.nombre.c_str(), r.ms, r.kb, r.fallas);
+            else
+                std::printf("%-38s %10s %10s %6d\n", c.nombre.c_str(), "-", "-", r.fallas);
+        }
+    if (gestor <= 0)
+        std::printf("(sin gestor de ventanas: openbox no arrancó, ¿otro en la pantalla?; esas corridas faltan)\n");
     struct Razon {
         const char* que;
         std::string a, b;
@@ -285,13 +413,22 @@ int main(int argc, char* argv[])
         {"/D nadie ÷ leer (C++), memoria", casos[0].nombre, casos[2].nombre, true, 1.25},
         {"ventana principal ÷ QMainWindow", casos[4].nombre, casos[5].nombre, false, 1.05},
         {"/V:S /P:180 ÷ QDialog", casos[6].nombre, casos[7].nombre, false, 1.05},
+        {"con openbox: principal ÷ QMainWindow", gestionados[0].nombre, gestionados[1].nombre, false, 1.05},
+        {"con openbox: /V:S /P:180 ÷ QDialog", gestionados[2].nombre, gestionados[3].nombre, false, 1.05},
     };
-    std::printf("\n%-36s %8s %8s\n", "razón (medianas)", "veces", "meta");
+    bool completo = gestor > 0;
+    std::printf("\n%-38s %8s %8s\n", "razón (medianas)", "veces", "meta");
     for (const Razon& r : razones) {
-        auto [ta, ma] = medianas[r.a];
-        auto [tb, mb] = medianas[r.b];
-        double v = r.memoria ? (mb > 0 ? ma / mb : 0) : (tb > 0 ? ta / tb : 0);
-        std::printf("%-36s %7.2fx %7.2fx\n", r.que, v, r.meta);
+        const Resultado& a = resultados[r.a];
+        const Resultado& b = resultados[r.b];
+        // A median of runs of which some failed measures something else.
+        if (a.fallas > 0 || b.fallas > 0 || a.bien == 0 || b.bien == 0) {
+            std::printf("%-38s %8s %7.2fx  (corridas fallidas)\n", r.que, "-", r.meta);
+            completo = false;
+            continue;
+        }
+        double v = r.memoria ? a.kb / b.kb : a.ms / b.ms;
+        std::printf("%-38s %7.2fx %7.2fx\n", r.que, v, r.meta);
     }
     int guardados = 0;
     std::error_code error;
@@ -300,5 +437,5 @@ int main(int argc, char* argv[])
         guardados++;
     std::printf("\narchivos que las corridas dejaron en XDG_CACHE_HOME: %d\n", guardados);
     std::filesystem::remove_all(dir);
-    return 0;
+    return completo ? 0 : 1;
 }
