@@ -28,6 +28,9 @@ paquetes=(
   at-spi2-core python3-pyatspi dbus dbus-x11
   # the screen reader whose log tells what a blind user hears
   orca
+  # a Wayland session, headless: the compositor, Qt's platform for it, and
+  # what the test's keyboard for the compositor is built with
+  weston qt6-wayland libweston-10-dev
   # screenshots of a failing end-to-end run; the desktop's own (dark) theme
   imagemagick qt6-gtk-platformtheme
   # the Debian package (debhelper builds it; lintian and hardening-check, of

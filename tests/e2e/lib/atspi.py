@@ -13,13 +13,17 @@
 #                                       inside the window, as "role|name"
 #   atspi.py rangos <title> [seconds]   each spin button as "name|lowest|highest",
 #                                       the range of values it reports
+#   atspi.py campos <title> [seconds]   each entry field as "name|text"
+#   atspi.py activa <title> [seconds]   nothing, once the window is the active one
+#   atspi.py ausente <title> [seconds]  nothing, once no window has that name
 #   atspi.py cambios <seconds> <command...>
 #                                       runs the command and prints, one a
 #                                       line, every new accessible name that
 #                                       the program announces within the seconds
 #
 # Waits up to the given seconds (5 unless told) for a window whose name is
-# exactly <title>; exits with 2 and a message when there is none.
+# exactly <title> (for ausente, for none); exits with 2 and a message when
+# there is none (or still one).
 import sys
 import time
 
@@ -132,6 +136,19 @@ def foco(v):
     return None
 
 
+def campos(v):
+    r = []
+    for n, _ in recorrer(v):
+        if n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY):
+            t = n.queryText()
+            r.append("%s|%s" % (n.name, t.getText(0, t.characterCount)))
+    return r
+
+
+def activa(v):
+    return [] if v.getState().contains(pyatspi.STATE_ACTIVE) else None
+
+
 def cambios(segundos, orden):
     """The names announced while the command runs: what a screen reader hears."""
     import subprocess
@@ -160,11 +177,21 @@ def main():
     if len(sys.argv) >= 4 and sys.argv[1] == "cambios":
         cambios(float(sys.argv[2]), sys.argv[3:])
         return
-    if len(sys.argv) not in (3, 4) or sys.argv[1] not in ("lista", "textos", "arbol", "leer", "foco", "rangos"):
-        sys.exit("usage: atspi.py lista|textos|arbol|leer|foco|rangos <title> [seconds] or cambios <seconds> <command...>")
+    modos = {"lista": lista, "textos": textos, "arbol": arbol, "leer": nodos, "foco": foco, "rangos": rangos,
+             "campos": campos, "activa": activa}
+    if len(sys.argv) not in (3, 4) or sys.argv[1] not in list(modos) + ["ausente"]:
+        sys.exit("usage: atspi.py %s <title> [seconds] or cambios <seconds> <command...>"
+                 % "|".join(list(modos) + ["ausente"]))
     modo, titulo = sys.argv[1], sys.argv[2]
     limite = time.monotonic() + (float(sys.argv[3]) if len(sys.argv) == 4 else 5.0)
-    leer = {"lista": lista, "textos": textos, "arbol": arbol, "leer": nodos, "foco": foco, "rangos": rangos}[modo]
+    while modo == "ausente":
+        if ventana(titulo) is None:
+            return
+        if time.monotonic() > limite:
+            print("atspi.py: a window named %r is still on the accessibility bus" % titulo, file=sys.stderr)
+            sys.exit(2)
+        time.sleep(0.2)
+    leer = modos[modo]
     while True:
         v = ventana(titulo)
         lineas = leer(v) if v is not None else None
@@ -173,7 +200,8 @@ def main():
                 print(linea)
             return
         if time.monotonic() > limite:
-            que = "list in the window" if v is not None else "window"
+            que = {"lista": "list in the window", "activa": "active window"}.get(modo, "node in the window") \
+                if v is not None else "window"
             print("atspi.py: no %s named %r on the accessibility bus" % (que, titulo), file=sys.stderr)
             sys.exit(2)
         time.sleep(0.2)
