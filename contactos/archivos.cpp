@@ -58,24 +58,36 @@ bool PartirRuta(const char* absoluta, tRutaArchivo* r)
     return CopiarTexto(r->nombre, sizeof r->nombre, barra + 1);
 }
 
-tLectura LeerArchivoEntero(const tRutaArchivo& r, std::string* texto)
+tLectura AbrirEntrada(const tRutaArchivo& r, tEntrada* e)
 {
     if (!EntrarDirectorio(r.unidad, r.directorio) || !OsExiste(r.nombre))
         return NO_EXISTE;
-    OsArchivo* a = OsAbrirLectura(r.nombre);
-    if (a == nullptr)
+    e->archivo = OsAbrirLectura(r.nombre);
+    if (e->archivo == nullptr)
         return NO_LEGIBLE;
-    long largo = OsLongitud(a);
-    if (largo > LargoMaximoEntrada) {
-        OsCerrar(a);
-        return DEMASIADO_GRANDE;
-    }
-    texto->assign(largo > 0 ? static_cast<std::size_t>(largo) : 0, '\0');
-    std::size_t leidos = OsLeer(a, texto->data(), texto->size());
-    OsCerrar(a);
-    if (largo < 0 || leidos != texto->size())
-        return NO_LEGIBLE;
-    return LEIDO;
+    e->largo = OsLongitud(e->archivo);
+    if (e->largo >= 0 && e->largo <= LargoMaximoEntrada)
+        return LEIDO;
+    CerrarEntrada(e);
+    return e->largo < 0 ? NO_LEGIBLE : DEMASIADO_GRANDE;
+}
+
+bool LeerTrozo(tEntrada* e, std::string* texto)
+{
+    char trozo[64 * 1024];
+    std::size_t n = e->archivo != nullptr && e->leidos < e->largo ? OsLeer(e->archivo, trozo, sizeof trozo) : 0;
+    texto->append(trozo, n);
+    e->leidos += static_cast<long>(n);
+    if (n == 0 && e->leidos < e->largo)
+        e->fallo = true;
+    return n > 0;
+}
+
+void CerrarEntrada(tEntrada* e)
+{
+    if (e->archivo != nullptr)
+        OsCerrar(e->archivo);
+    e->archivo = nullptr;
 }
 
 bool EscribirArchivoEntero(const tRutaArchivo& r, const std::string& texto)

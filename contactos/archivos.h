@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The files named on the command line, as the host names them (UTF-8, "/"
 // between directories, relative to the working directory), taken to the
-// program's drive form, and read or written whole.
+// program's drive form, read in pieces, or written whole.
 #pragma once
 
 #include <cstddef>
 #include <string>
+
+struct OsArchivo;
 
 struct tRutaArchivo {
     char unidad[3];          // "C:", or the drive of a directory without a form on C:
@@ -25,8 +27,17 @@ bool PartirRuta(const char* absoluta, tRutaArchivo* r);
 
 enum tLectura { LEIDO, NO_EXISTE, NO_LEGIBLE, DEMASIADO_GRANDE };
 const long LargoMaximoEntrada = 64L * 1024 * 1024;
-// The whole file into *texto; files over LargoMaximoEntrada are refused.
-tLectura LeerArchivoEntero(const tRutaArchivo& r, std::string* texto);
+// A file opened to be read in pieces; one over LargoMaximoEntrada is refused.
+struct tEntrada {
+    OsArchivo* archivo = nullptr;
+    long largo = 0;       // its length when opened
+    long leidos = 0;      // bytes read so far
+    bool fallo = false;   // a read failed, or the file ended before its length
+};
+tLectura AbrirEntrada(const tRutaArchivo& r, tEntrada* e);
+// Appends the next piece of the file to *texto; false at its end (or a failure, in e->fallo).
+bool LeerTrozo(tEntrada* e, std::string* texto);
+void CerrarEntrada(tEntrada* e);
 // The whole file, written beside the old one, flushed and renamed over it.
 bool EscribirArchivoEntero(const tRutaArchivo& r, const std::string& texto);
 

@@ -23,37 +23,32 @@ bool MismoCampo(const char* a, const char* b)
     return n == LargoCampo(b, 32) && std::memcmp(a, b, n) == 0;
 }
 
-// The records that were in the table before the import, each of which stands
-// for one card of the same person: two identical records are two people to
-// the edit dialog, and an import of both into an empty table adds both.
-struct tPrevias {
-    std::vector<tFicha> fichas;
-    std::vector<bool> tomadas;   // already matched by a card
-};
-
-tPrevias Previas()
-{
-    int cantidad = Regs < 0 ? 0 : Regs >= MAXFICHAS ? MAXFICHAS : Regs + 1;
-    return {std::vector<tFicha>(Ficha, Ficha + cantidad), std::vector<bool>(cantidad, false)};
-}
-
 // Whether one of the records before the import, not yet matched, has the same
 // names and date; it is then matched.
-bool TomarPrevia(tPrevias* p, const tFicha& f)
+bool TomarPrevia(tImportacion* r, const tFicha& f)
 {
-    for (std::size_t i = 0; i < p->fichas.size(); i++) {
-        const tFicha& g = p->fichas[i];
-        if (!p->tomadas[i] && g.FDia == f.FDia && g.FMes == f.FMes && g.FAnio == f.FAnio && MismoCampo(g.Nom, f.Nom)
+    for (std::size_t i = 0; i < r->previas.size(); i++) {
+        const tFicha& g = r->previas[i];
+        if (!r->tomadas[i] && g.FDia == f.FDia && g.FMes == f.FMes && g.FAnio == f.FAnio && MismoCampo(g.Nom, f.Nom)
             && MismoCampo(g.Ape, f.Ape)) {
-            p->tomadas[i] = true;
+            r->tomadas[i] = true;
             return true;
         }
     }
     return false;
 }
 
-// A text of a card as the summary shows it: on one line, without control
-// characters, and at most `largo` bytes of it, not cutting a character in two.
+void Omitir(tImportacion* r, tMotivo motivo, int linea, const std::string& nombre, const std::string& fecha)
+{
+    r->omitidos++;
+    r->porMotivo[motivo]++;
+    std::string& l = r->lineas[motivo];
+    l += "    línea " + std::to_string(linea) + ": " + (nombre.empty() ? FnSinNombre : nombre);
+    l += fecha.empty() ? "\n" : " (" + fecha + ")\n";
+}
+
+}   // namespace
+
 std::string Mostrable(const std::string& s, std::size_t largo)
 {
     std::string r;
@@ -67,8 +62,6 @@ std::string Mostrable(const std::string& s, std::size_t largo)
     }
     return r;
 }
-
-}   // namespace
 
 tMotivo FichaDeContacto(const tContacto& c, tFicha* f, bool* cambiado, bool* cortado)
 {
@@ -94,45 +87,46 @@ tMotivo FichaDeContacto(const tContacto& c, tFicha* f, bool* cambiado, bool* cor
     return CANTIDAD_MOTIVOS;
 }
 
-tImportacion ImportarContactos(const std::string& vcard)
+tImportacion EmpezarImportacion()
 {
     tImportacion r;
-    tPrevias previas = Previas();
-    std::vector<tTarjeta> tarjetas = LeerTarjetas(vcard);
-    r.tarjetas = static_cast<int>(tarjetas.size());
-    for (const tTarjeta& t : tarjetas) {
-        tContacto c = LeerContacto(t);
-        std::string nombre = Mostrable(UnirConBlanco(c.nombres, c.apellidos), 160);
-        std::string escrita = Mostrable(c.fecha, 40);
-        tFicha f{};
-        bool cambiado = false, cortado = false;
-        tMotivo motivo = FichaDeContacto(c, &f, &cambiado, &cortado);
-        if (motivo == OMITIDO_JUEGO_DESCONOCIDO) {
-            r.omitidos.push_back({motivo, c.lineaNombre, nombre, "CHARSET=" + Mostrable(c.juegoDesconocido, 40)});
-            continue;
-        }
-        if (motivo != CANTIDAD_MOTIVOS) {
-            r.omitidos.push_back({motivo, motivo == OMITIDO_SIN_FECHA ? c.linea : c.bday->linea, nombre,
-                                  motivo == OMITIDO_SIN_FECHA ? "" : escrita});
-            continue;
-        }
-        std::string programa = Fecha2Txt(f.FDia, f.FMes, f.FAnio).c;
-        if (TomarPrevia(&previas, f)) {
-            r.omitidos.push_back({OMITIDO_REPETIDO, c.linea, nombre, programa});
-            continue;
-        }
-        if (Regs + 1 >= MAXFICHAS) {
-            r.omitidos.push_back({OMITIDO_SIN_LUGAR, c.linea, nombre, programa});
-            continue;
-        }
+    int cantidad = Regs < 0 ? 0 : Regs >= MAXFICHAS ? MAXFICHAS : Regs + 1;
+    r.previas.assign(Ficha, Ficha + cantidad);
+    r.tomadas.assign(cantidad, false);
+    return r;
+}
 
-        Regs++;
-        Ficha[Regs] = f;
-        UbicarFicha(Regs);
-        r.agregados++;
-        if (cambiado || cortado)
-            r.cambios.push_back({c.lineaNombre != 0 ? c.lineaNombre : c.linea, nombre,
-                                 UnirConBlanco(Utf8DeCampo(f.Nom, 32), Utf8DeCampo(f.Ape, 32)), cortado});
-    }
+void ImportarTarjeta(tImportacion* r, const tTarjeta& t)
+{
+    r->tarjetas++;
+    tContacto c = LeerContacto(t);
+    std::string nombre = Mostrable(UnirConBlanco(c.nombres, c.apellidos), 160);
+    tFicha f{};
+    bool cambiado = false, cortado = false;
+    tMotivo motivo = FichaDeContacto(c, &f, &cambiado, &cortado);
+    if (motivo == OMITIDO_JUEGO_DESCONOCIDO)
+        return Omitir(r, motivo, c.lineaNombre, nombre, "CHARSET=" + Mostrable(c.juegoDesconocido, 40));
+    if (motivo != CANTIDAD_MOTIVOS)
+        return Omitir(r, motivo, motivo == OMITIDO_SIN_FECHA ? c.linea : c.bday->linea, nombre,
+                      motivo == OMITIDO_SIN_FECHA ? "" : Mostrable(c.fecha, 40));
+    std::string programa = Fecha2Txt(f.FDia, f.FMes, f.FAnio).c;
+    if (TomarPrevia(r, f))
+        return Omitir(r, OMITIDO_REPETIDO, c.linea, nombre, programa);
+    if (Regs + 1 >= MAXFICHAS)
+        return Omitir(r, OMITIDO_SIN_LUGAR, c.linea, nombre, programa);
+
+    Regs++;
+    Ficha[Regs] = f;
+    UbicarFicha(Regs);
+    r->agregados++;
+    if (cambiado || cortado)
+        r->cambios.push_back({c.lineaNombre != 0 ? c.lineaNombre : c.linea, nombre,
+                              UnirConBlanco(Utf8DeCampo(f.Nom, 32), Utf8DeCampo(f.Ape, 32)), cortado});
+}
+
+tImportacion ImportarContactos(const std::string& vcard)
+{
+    tImportacion r = EmpezarImportacion();
+    LeerTarjetas(FuenteDeTexto(vcard), [&r](tTarjeta& t) { ImportarTarjeta(&r, t); });
     return r;
 }

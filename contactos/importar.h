@@ -5,7 +5,9 @@
 #pragma once
 
 #include "comun/globales.h"
+#include "contactos/vcard.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,13 +21,6 @@ enum tMotivo {
     CANTIDAD_MOTIVOS
 };
 
-struct tOmitido {
-    tMotivo motivo;
-    int linea;            // of the BDAY for a date's fault, of the N or FN for a character set's, else of the card
-    std::string nombre;   // as the card gives it, UTF-8
-    std::string fecha;    // the BDAY as written, the date as the program writes it, or the CHARSET=
-};
-
 struct tCambioNombre {
     int linea;              // of the N or FN
     std::string original;   // as the card gives it, UTF-8
@@ -33,11 +28,23 @@ struct tCambioNombre {
     bool cortado;           // a field was cut to 32 bytes
 };
 
+// An import, kept small whatever the size of the file: the contacts left
+// out only as the summary's lines, and the records added in the table.
 struct tImportacion {
     int tarjetas = 0;
     int agregados = 0;
-    std::vector<tOmitido> omitidos;
+    int omitidos = 0;
+    // Per reason, a line "    línea N: name (date)\n" for each contact left
+    // out, N of the BDAY for a date's fault, of the N or FN for a character
+    // set's, else of the card; the date as written, as the program writes
+    // it, or the CHARSET=.
+    std::string lineas[CANTIDAD_MOTIVOS];
+    int porMotivo[CANTIDAD_MOTIVOS] = {};
     std::vector<tCambioNombre> cambios;   // of the contacts added
+    // The records before the import, each of which stands for one card of
+    // the same person, and whether a card matched it already.
+    std::vector<tFicha> previas;
+    std::vector<bool> tomadas;
 };
 
 struct tContacto;
@@ -48,5 +55,14 @@ struct tContacto;
 // its field. Today is Fecha.
 tMotivo FichaDeContacto(const tContacto& c, tFicha* f, bool* cambiado, bool* cortado);
 
-// Adds the contacts of the vCard text to Ficha and Regs. Today is Fecha.
+// A text of a card or a server as a summary shows it: on one line, without
+// control characters, and at most `largo` bytes of it, not cutting a
+// character in two.
+std::string Mostrable(const std::string& s, std::size_t largo);
+
+// An import into Ficha and Regs as they are now; then each card in turn.
+// Today is Fecha.
+tImportacion EmpezarImportacion();
+void ImportarTarjeta(tImportacion* r, const tTarjeta& t);
+// The cards of a whole vCard text, imported.
 tImportacion ImportarContactos(const std::string& vcard);

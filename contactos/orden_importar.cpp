@@ -11,6 +11,7 @@
 #include "contactos/orden_datos.h"
 #include "contactos/orden_servidor.h"
 #include "contactos/resumen.h"
+#include "contactos/vcard.h"
 #include "store/bloqueo.h"
 #include "store/ficha.h"
 #include "store/temporal.h"
@@ -20,41 +21,129 @@
 
 namespace {
 
-bool LeerContactos(const char* host, const tRutaArchivo& r, std::string* texto)
+// Where the cards come from: a vCard file read in pieces, or an address
+// book a batch at a time. Opened before the data file is loaded, so that a
+// missing file or a wrong address is told first.
+struct tOrigenContactos {
+    bool red = false;
+    tEntrada archivo;
+    tLibreta libreta;
+    std::vector<std::string> tanda;   // the batch being read
+    std::size_t enTanda = 0;
+};
+
+bool AbrirContactos(const tOrden& o, const tRutaArchivo& vcf, tOrigenContactos* c)
 {
-    tLectura leido = LeerArchivoEntero(r, texto);
-    if (leido == LEIDO)
+    c->red = EsDireccion(o.archivo);
+    if (!c->red) {
+        tLectura leido = AbrirEntrada(vcf, &c->archivo);
+        if (leido == LEIDO)
+            return true;
+        std::string nombre = Comillas(o.archivo);
+        ErrorDeArchivo(leido == NO_EXISTE ? "no existe el archivo de contactos " + nombre + "."
+                       : leido == NO_LEGIBLE
+                           ? "no se pudo leer el archivo de contactos " + nombre + "."
+                           : "el archivo de contactos " + nombre + " es demasiado grande (más de 64 MiB).");
+        return false;
+    }
+    std::string coleccion;
+    if (!AbrirServidor(o.archivo, o.ca, o.espera) || !HallarColeccion(o.archivo, TIPO_LIBRETA, &coleccion))
+        return false;
+    c->libreta = AbrirLibreta(coleccion);
+    if (c->libreta.fallo == FALLO_NINGUNO)
         return true;
-    std::string nombre = Comillas(host);
-    ErrorDeArchivo(leido == NO_EXISTE ? "no existe el archivo de contactos " + nombre + "."
-                   : leido == NO_LEGIBLE
-                       ? "no se pudo leer el archivo de contactos " + nombre + "."
-                       : "el archivo de contactos " + nombre + " es demasiado grande (más de 64 MiB).");
+    Decir(MensajeFallo(c->libreta.fallo, coleccion, c->libreta.detalle, TIPO_LIBRETA));
     return false;
 }
 
-// Every card of the address book as one vCard text; false after saying why.
-bool TraerTarjetas(const std::string& coleccion, std::string* texto)
+// The next piece of the cards' text; each batch of cards is dropped once read.
+bool TraerTrozo(tOrigenContactos* c, std::string* texto)
 {
-    tLibreta l = LeerLibreta(coleccion);
-    if (l.fallo != FALLO_NINGUNO) {
-        Decir(MensajeFallo(l.fallo, coleccion, l.detalle, TIPO_LIBRETA));
-        return false;
+    if (!c->red)
+        return LeerTrozo(&c->archivo, texto);
+    while (c->enTanda >= c->tanda.size()) {
+        c->enTanda = 0;
+        if (!SiguienteTanda(&c->libreta, &c->tanda))
+            return false;
     }
-    *texto = l.texto;
+    *texto += c->tanda[c->enTanda];
+    std::string().swap(c->tanda[c->enTanda++]);
     return true;
 }
 
-// The contacts of a vCard file or of a CardDAV address book.
-bool TraerContactos(const tOrden& o, const tRutaArchivo& vcf, std::string* texto)
+// False, after saying why, when the cards could not be read to their end.
+bool LeidosEnteros(const tOrden& o, const tOrigenContactos& c)
 {
-    if (!EsDireccion(o.archivo))
-        return LeerContactos(o.archivo, vcf, texto);
-    std::string libreta;
-    bool bien = AbrirServidor(o.ca, o.espera) && HallarColeccion(o.archivo, TIPO_LIBRETA, &libreta)
-                && TraerTarjetas(libreta, texto);
-    CerrarServidor();
-    return bien;
+    if (!c.red && c.archivo.fallo)
+        ErrorDeArchivo("no se pudo leer el archivo de contactos " + Comillas(o.archivo) + ". No se cambió nada.");
+    else if (c.red && c.libreta.fallo != FALLO_NINGUNO)
+        Decir(MensajeFallo(c.libreta.fallo, c.libreta.coleccion, c.libreta.detalle, TIPO_LIBRETA));
+    else
+        return true;
+    return false;
+}
+
+void CerrarContactos(tOrigenContactos* c)
+{
+    if (c->red)
+        CerrarServidor();
+    else
+        CerrarEntrada(&c->archivo);
+}
+
+int ImportarDesde(const tOrden& o, tOrigenContactos* c)
+{
+    bool nuevo = false, demasiadas = false;
+    if (!CargarDatos(true, &nuevo, &demasiadas))
+        return SALIDA_ARCHIVO;
+    std::string datos = RutaDatosHost();
+    // Saving a table cut to its 452 slots would lose the records after them.
+    if (demasiadas)
+        return ErrorDeArchivo("el archivo de datos " + Comillas(datos.c_str())
+                              + " tiene más de 452 fichas; no se importa nada para no perder las demás.");
+    // A save writes whole records only, so the bytes of one cut short would go.
+    if (long sueltos = BytesSueltosDatos(); sueltos > 0)
+        return ErrorDeArchivo("el archivo de datos " + Comillas(datos.c_str()) + " termina con "
+                              + std::to_string(sueltos)
+                              + " bytes que no forman una ficha entera (una ficha ocupa 72): ¿está cortado? No se "
+                                "importa nada para no perderlos; Zevizovozi no los cuenta y los quita la próxima vez "
+                                "que guarda el archivo. No se cambió nada.");
+
+    int antes = Regs + 1;
+    tImportacion r = EmpezarImportacion();
+    LeerTarjetas([c](std::string* texto) { return TraerTrozo(c, texto); },
+                 [&r](tTarjeta& t) { ImportarTarjeta(&r, t); });
+    if (!LeidosEnteros(o, *c))
+        return SALIDA_ARCHIVO;
+    std::printf("Importación de %s en %s%s\n", Comillas(o.archivo).c_str(), Comillas(datos.c_str()).c_str(),
+                nuevo ? " (archivo nuevo)" : "");
+    EscribirResumen(r, c->red, [](const std::string& s) { std::fputs(s.c_str(), stdout); });
+    if (c->red && !c->libreta.fuera.empty()) {
+        std::printf("Fuera de la libreta, que no se leen: %zu\n", c->libreta.fuera.size());
+        for (const std::string& h : c->libreta.fuera)
+            std::printf("  %s\n", Mostrable(h, 300).c_str());
+    }
+    // Bytes with no card in them are no vCard file.
+    if (r.tarjetas == 0 && !c->red && c->archivo.largo > 0)
+        return ErrorDeArchivo(Comillas(o.archivo) + " no tiene ninguna tarjeta vCard; no se importó nada.");
+    if (o.prueba) {
+        std::printf("Prueba: no se escribió nada. El archivo tendría %s.\n", Fichas(Regs + 1).c_str());
+        return SALIDA_BIEN;
+    }
+    if (r.agregados == 0) {
+        std::printf("No hay fichas nuevas: el archivo de datos no cambió (%s).\n", Fichas(antes).c_str());
+        return SALIDA_BIEN;
+    }
+    // The program may have begun editing meanwhile.
+    if (HayTemp())
+        return ErrorDeArchivo(MensajeCopia());
+    std::fflush(stdout);
+    if (!EscribirArchivoDatos())
+        return ErrorDeArchivo("no se pudo guardar el archivo de datos " + Comillas(datos.c_str())
+                              + ". Compruebe que su directorio exista y que haya permiso y espacio para escribir "
+                                "en él. No se cambió nada.");
+    std::printf("Se guardó %s con %s.\n", Comillas(datos.c_str()).c_str(), Fichas(Regs + 1).c_str());
+    return SALIDA_BIEN;
 }
 
 }   // namespace
@@ -81,46 +170,8 @@ int Importar(const tOrden& o, const tRutaArchivo& vcf, const char* datosAbsoluto
                               + " no se puede modificar sin peligro de perder datos. "
                               + Utf8DeCampo(motivo, sizeof motivo) + " No se cambió nada.");
     }
-    std::string texto;
-    if (!TraerContactos(o, vcf, &texto))
-        return SALIDA_ARCHIVO;
-    bool nuevo = false, demasiadas = false;
-    if (!CargarDatos(true, &nuevo, &demasiadas))
-        return SALIDA_ARCHIVO;
-    std::string datos = RutaDatosHost();
-    // Saving a table cut to its 452 slots would lose the records after them.
-    if (demasiadas)
-        return ErrorDeArchivo("el archivo de datos " + Comillas(datos.c_str())
-                              + " tiene más de 452 fichas; no se importa nada para no perder las demás.");
-    // A save writes whole records only, so the bytes of one cut short would go.
-    if (long sueltos = BytesSueltosDatos(); sueltos > 0)
-        return ErrorDeArchivo("el archivo de datos " + Comillas(datos.c_str()) + " termina con "
-                              + std::to_string(sueltos)
-                              + " bytes que no forman una ficha entera (una ficha ocupa 72): ¿está cortado? No se "
-                                "importa nada para no perderlos; Zevizovozi no los cuenta y los quita la próxima vez "
-                                "que guarda el archivo. No se cambió nada.");
-
-    int antes = Regs + 1;
-    tImportacion r = ImportarContactos(texto);
-    std::printf("Importación de %s en %s%s\n", Comillas(o.archivo).c_str(), Comillas(datos.c_str()).c_str(),
-                nuevo ? " (archivo nuevo)" : "");
-    std::fputs(TextoResumen(r, EsDireccion(o.archivo)).c_str(), stdout);
-    if (o.prueba) {
-        std::printf("Prueba: no se escribió nada. El archivo tendría %s.\n", Fichas(Regs + 1).c_str());
-        return SALIDA_BIEN;
-    }
-    if (r.agregados == 0) {
-        std::printf("No hay fichas nuevas: el archivo de datos no cambió (%s).\n", Fichas(antes).c_str());
-        return SALIDA_BIEN;
-    }
-    // The program may have begun editing meanwhile.
-    if (HayTemp())
-        return ErrorDeArchivo(MensajeCopia());
-    std::fflush(stdout);
-    if (!EscribirArchivoDatos())
-        return ErrorDeArchivo("no se pudo guardar el archivo de datos " + Comillas(datos.c_str())
-                              + ". Compruebe que su directorio exista y que haya permiso y espacio para escribir "
-                                "en él. No se cambió nada.");
-    std::printf("Se guardó %s con %s.\n", Comillas(datos.c_str()).c_str(), Fichas(Regs + 1).c_str());
-    return SALIDA_BIEN;
+    tOrigenContactos c;
+    int estado = AbrirContactos(o, vcf, &c) ? ImportarDesde(o, &c) : SALIDA_ARCHIVO;
+    CerrarContactos(&c);
+    return estado;
 }

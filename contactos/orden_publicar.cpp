@@ -4,6 +4,7 @@
 #include "contactos/orden_publicar.h"
 
 #include "contactos/dav/mensajes.h"
+#include "contactos/importar.h"
 #include "contactos/orden_datos.h"
 #include "contactos/orden_servidor.h"
 #include "contactos/publicar.h"
@@ -17,12 +18,23 @@ namespace {
 std::string Nombre(const tEscrituraDav& e)
 {
     if (!e.resumen.empty())
-        return e.resumen;
+        return Mostrable(e.resumen, 160);
     std::size_t barra = e.url.find_last_of('/');
     return barra == std::string::npos ? e.url : e.url.substr(barra + 1);
 }
 
 const char* const Acciones[] = {"añadir", "reemplazar", "borrar"};
+const char* const Metodos[] = {"PUT", "PUT", "DELETE"};
+
+// What the server listed and is left alone, one line each.
+void Dejados(const char* titulo, const std::vector<std::string>& cuales)
+{
+    if (cuales.empty())
+        return;
+    std::printf("%s: %zu\n", titulo, cuales.size());
+    for (const std::string& c : cuales)
+        std::printf("  %s\n", Mostrable(c, 300).c_str());
+}
 
 // Makes the calendar hold the table's events (only says what it would send
 // when prueba), printing what it did. The exit status: 0, or 1 when anything
@@ -43,10 +55,15 @@ int PublicarTabla(const std::string& coleccion, const std::string& datos, bool p
         std::printf("Fichas omitidas por tener una fecha que no existe: %zu\n", plan.omitidas.size());
     std::printf("Ya estaban al día: %d\nOtros eventos del calendario, que no se tocan: %d\n", plan.iguales,
                 plan.ajenos);
+    Dejados("Fuera del calendario, que no se tocan", plan.fuera);
+    Dejados("Sin una ETag válida del servidor, que no se tocan", plan.sinEtiqueta);
     std::printf("%s: %d nuevos, %d reemplazados, %d borrados\n", prueba ? "Se enviarían" : "Cambios", cuenta[0],
                 cuenta[1], cuenta[2]);
-    for (const tEscrituraDav& e : plan.escrituras)
+    for (const tEscrituraDav& e : plan.escrituras) {
         std::printf("  %s: %s\n", Acciones[e.cambio], Nombre(e).c_str());
+        if (prueba)
+            std::printf("    %s %s\n", Metodos[e.cambio], e.url.c_str());
+    }
     if (prueba) {
         std::printf("Prueba: no se envió ningún cambio al servidor.\n");
         return 0;
@@ -83,7 +100,7 @@ int Publicar(const tOrden& o, const char* datosAbsoluto)
     AvisarCopia("publica");
     std::string calendario;
     int estado = SALIDA_ARCHIVO;
-    if (AbrirServidor(o.ca, o.espera) && HallarColeccion(o.archivo, TIPO_CALENDARIO, &calendario))
+    if (AbrirServidor(o.archivo, o.ca, o.espera) && HallarColeccion(o.archivo, TIPO_CALENDARIO, &calendario))
         estado = PublicarTabla(calendario, RutaDatosHost(), o.prueba);
     CerrarServidor();
     return estado;

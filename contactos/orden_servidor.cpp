@@ -34,10 +34,10 @@ void Decir(const std::string& mensaje)
     std::fprintf(stderr, "festin-contactos: %s\n", mensaje.c_str());
 }
 
-bool AbrirServidor(const char* ca, int segundos)
+bool AbrirServidor(const char* url, const char* ca, int segundos)
 {
     std::string problema;
-    if (!IniciarHttp(ca, segundos, &problema)) {
+    if (!IniciarHttp(url, ca, segundos, &problema)) {
         Decir(problema.empty() ? "no se pudo preparar la conexión." : problema);
         return false;
     }

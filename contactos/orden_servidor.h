@@ -11,8 +11,8 @@
 // One failure line on standard error, after what standard output holds.
 void Decir(const std::string& mensaje);
 
-// Sets up the transport; false after saying why.
-bool AbrirServidor(const char* ca, int segundos);
+// Sets up the transport for the URL the user gave; false after saying why.
+bool AbrirServidor(const char* url, const char* ca, int segundos);
 void CerrarServidor();
 
 // The collection of that type url leads to; false after saying why (also

@@ -5,6 +5,8 @@
 // so is a second copy of one.
 #include "contactos/publicar.h"
 
+#include "contactos/dav/etiquetas.h"
+#include "contactos/dav/miembros.h"
 #include "contactos/dav/pedidos.h"
 #include "contactos/exportacion.h"
 
@@ -65,15 +67,20 @@ tLeido LeerEvento(const std::string& texto)
 
 tPlan PlanearPublicacion(const std::string& coleccion)
 {
-    tPlan plan;
     tRespuesta r = Reportar(coleccion, Consulta);
     std::vector<tRecurso> recursos;
     if (LeerRecursos(&r, &recursos) != FALLO_NINGUNO) {
+        tPlan plan;
         plan.fallo = r.fallo;
         plan.detalle = r.detalle;
         return plan;
     }
+    return PlanDeRecursos(coleccion, recursos);
+}
 
+tPlan PlanDeRecursos(const std::string& coleccion, const std::vector<tRecurso>& recursos)
+{
+    tPlan plan;
     std::vector<tEventoCumple> propios = EventosCumple(&plan.omitidas);
     plan.eventos = static_cast<int>(propios.size());
     std::map<std::string, const tEventoCumple*> porUid;
@@ -83,9 +90,16 @@ tPlan PlanearPublicacion(const std::string& coleccion)
 
     std::string ruta = RutaDe(coleccion);
     for (const tRecurso& rec : recursos) {
-        std::string url = Resolver(coleccion, rec.href);
-        // The collection itself, or a member that is gone.
-        if (RutaDe(url) == ruta || rec.estado < 200 || rec.estado > 299)
+        std::string url;
+        if (!MiembroDe(coleccion, rec.href, &url)) {
+            // The collection itself is listed by some servers; anything
+            // else outside it is named and left alone.
+            if (RutaDe(Resolver(coleccion, rec.href)) != ruta)
+                plan.fuera.push_back(rec.href);
+            continue;
+        }
+        // A member that is gone.
+        if (rec.estado < 200 || rec.estado > 299)
             continue;
         tLeido leido = LeerEvento(rec.datos);
         if (!UidPropio(leido.uid)) {
@@ -93,13 +107,20 @@ tPlan PlanearPublicacion(const std::string& coleccion)
             continue;
         }
         auto p = porUid.find(leido.uid);
-        if (p == porUid.end() || hallado[leido.uid]) {
-            plan.escrituras.push_back({CAMBIO_BORRAR, url, rec.etag, "", leido.resumen});
+        bool sobra = p == porUid.end() || hallado[leido.uid];
+        if (!sobra)
+            hallado[leido.uid] = true;
+        if (!sobra && LeerEvento(p->second->texto).forma == leido.forma) {
+            plan.iguales++;
             continue;
         }
-        hallado[leido.uid] = true;
-        if (LeerEvento(p->second->texto).forma == leido.forma)
-            plan.iguales++;
+        // No write without a condition the server's own ETag makes.
+        if (!rec.etag.empty() && !EsEtiquetaEntidad(rec.etag)) {
+            plan.sinEtiqueta.push_back(leido.resumen.empty() ? url : leido.resumen);
+            continue;
+        }
+        if (sobra)
+            plan.escrituras.push_back({CAMBIO_BORRAR, url, rec.etag, "", leido.resumen});
         else
             plan.escrituras.push_back(
                 {CAMBIO_REEMPLAZAR, url, rec.etag, p->second->texto, LeerEvento(p->second->texto).resumen});

@@ -15,38 +15,34 @@ static const char* const Motivos[CANTIDAD_MOTIVOS] = {
     "No caben: el archivo ya tiene 452 fichas",
 };
 
-static std::string Nombre(const std::string& s)
-{
-    return s.empty() ? FnSinNombre : s;
-}
-
-std::string TextoResumen(const tImportacion& r, bool deLibreta)
+void EscribirResumen(const tImportacion& r, bool deLibreta, const std::function<void(const std::string&)>& escribir)
 {
     std::string t = "Tarjetas leídas: " + std::to_string(r.tarjetas) + "\n";
     if (r.tarjetas == 0)
         t += deLibreta ? "  La libreta de direcciones no tiene ninguna tarjeta.\n"
                        : "  El archivo no tiene ninguna tarjeta (BEGIN:VCARD ... END:VCARD): ¿es un archivo vCard?\n";
     t += "Añadidas: " + std::to_string(r.agregados) + "\n";
-    t += "Omitidas: " + std::to_string(r.omitidos.size()) + "\n";
-    for (int m = 0; m < CANTIDAD_MOTIVOS; m++) {
-        std::string lineas;
-        int cantidad = 0;
-        for (const tOmitido& o : r.omitidos) {
-            if (o.motivo != m)
-                continue;
-            cantidad++;
-            lineas += "    línea " + std::to_string(o.linea) + ": " + Nombre(o.nombre);
-            lineas += o.fecha.empty() ? "\n" : " (" + o.fecha + ")\n";
+    t += "Omitidas: " + std::to_string(r.omitidos) + "\n";
+    escribir(t);
+    // The lines of the contacts left out may be many: they go as they are.
+    for (int m = 0; m < CANTIDAD_MOTIVOS; m++)
+        if (r.porMotivo[m] > 0) {
+            escribir("  " + std::string(Motivos[m]) + ": " + std::to_string(r.porMotivo[m]) + "\n");
+            escribir(r.lineas[m]);
         }
-        if (cantidad > 0)
-            t += "  " + std::string(Motivos[m]) + ": " + std::to_string(cantidad) + "\n" + lineas;
-    }
     if (!r.cambios.empty()) {
-        t += "Nombres cambiados para guardarlos: " + std::to_string(r.cambios.size()) + "\n";
+        t = "Nombres cambiados para guardarlos: " + std::to_string(r.cambios.size()) + "\n";
         for (const tCambioNombre& c : r.cambios) {
             t += "  línea " + std::to_string(c.linea) + ": «" + c.original + "» se guardó como «" + c.guardado + "»";
             t += c.cortado ? " (cortado a 32 caracteres)\n" : "\n";
         }
+        escribir(t);
     }
+}
+
+std::string TextoResumen(const tImportacion& r, bool deLibreta)
+{
+    std::string t;
+    EscribirResumen(r, deLibreta, [&t](const std::string& s) { t += s; });
     return t;
 }

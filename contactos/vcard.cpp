@@ -62,29 +62,65 @@ std::size_t FinDeLinea(const std::string& t, std::size_t desde, std::size_t* sig
     return fin;
 }
 
+// The physical lines of a text that comes in pieces from a source: at most
+// the line being read and one piece are held, and what was read is dropped.
 struct tLineas {
-    const std::string& texto;
+    const tFuente& fuente;
+    std::string texto;
     std::size_t pos = 0;
-    int numero = 0;   // of the last line taken
+    bool agotada = false;
+    int numero = 0;         // of the last line taken
+    std::size_t base = 0;   // bytes of the text dropped before texto[0]
 
-    bool Fin() const { return pos >= texto.size(); }
+    // More of the text; false when the source has no more.
+    bool Traer()
+    {
+        if (agotada)
+            return false;
+        if (pos > 0 && pos >= texto.size() / 2) {
+            texto.erase(0, pos);
+            base += pos;
+            pos = 0;
+        }
+        std::size_t antes = texto.size();
+        while (texto.size() == antes && !agotada)
+            agotada = !fuente(&texto);
+        return texto.size() > antes;
+    }
+    // The end of the physical line that starts at pos, its line end read
+    // whole (a CR may be followed by LF or CR LF in the next piece).
+    std::size_t FinActual(std::size_t* siguiente)
+    {
+        std::size_t desde = pos;
+        for (;;) {
+            std::size_t fin = texto.find_first_of("\r\n", desde);
+            if (fin != std::string::npos && (texto[fin] == '\n' || fin + 2 < texto.size() || agotada))
+                return FinDeLinea(texto, pos, siguiente);
+            desde = fin != std::string::npos ? fin : texto.size();
+            std::size_t corrido = pos;
+            if (!Traer())
+                return FinDeLinea(texto, pos, siguiente);
+            desde -= corrido - pos;
+        }
+    }
+    bool Fin() { return pos >= texto.size() && !Traer(); }
     // The next physical line without its line end.
     std::string Tomar()
     {
         std::size_t siguiente = 0;
-        std::size_t fin = FinDeLinea(texto, pos, &siguiente);
+        std::size_t fin = FinActual(&siguiente);
         std::string r = texto.substr(pos, fin - pos);
         pos = siguiente;
         numero++;
         return r;
     }
-    char Siguiente() const { return Fin() ? '\0' : texto[pos]; }
+    char Siguiente() { return Fin() ? '\0' : texto[pos]; }
     // Whether the next physical line is "END:VCARD", which a dangling soft
     // line break must not swallow.
-    bool SigueFin() const
+    bool SigueFin()
     {
         std::size_t siguiente = 0;
-        std::size_t fin = FinDeLinea(texto, pos, &siguiente);
+        std::size_t fin = FinActual(&siguiente);
         return IgualSinCaso(SinBlancosAlFinal(texto.substr(pos, fin - pos)), "END:VCARD");
     }
 };
@@ -99,6 +135,9 @@ bool PartirLinea(const std::string& l, int linea, tPropiedad* p)
     if (i == n)
         return false;
     std::string nombre = l.substr(0, i);
+    // NUL bytes before a line, as a damaged file or a copy over a broken
+    // link leaves them, hide no card.
+    nombre.erase(0, nombre.find_first_not_of('\0'));
     std::size_t punto = nombre.rfind('.');
     if (punto != std::string::npos)
         nombre.erase(0, punto + 1);
@@ -140,17 +179,20 @@ bool PartirLinea(const std::string& l, int linea, tPropiedad* p)
 
 }   // namespace
 
-std::vector<tTarjeta> LeerTarjetas(const std::string& archivo)
+void LeerTarjetas(const tFuente& fuente, const std::function<void(tTarjeta&)>& tomar)
 {
-    std::size_t bom = archivo.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-    std::string texto = archivo.substr(bom);
-    tLineas lineas{texto};
-    std::vector<tTarjeta> tarjetas;
+    tLineas lineas{fuente, "", 0, false, 0, 0};
+    lineas.Traer();
+    while (lineas.texto.size() < 3 && lineas.Traer()) { }
+    if (lineas.texto.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        lineas.pos = 3;
+    tTarjeta tarjeta{0, "", {}};
+    bool abierta = false;
     int profundidad = 0;       // cards inside a card (a 2.1 AGENT) are passed over
     bool trasAgente = false;   // the card's last property was an AGENT without a value
     bool v21 = false;
     while (!lineas.Fin()) {
-        std::size_t desde = lineas.pos;
+        std::size_t desde = lineas.base + lineas.pos;
         std::string l = lineas.Tomar();
         int inicio = lineas.numero;
         tPropiedad p;
@@ -178,8 +220,8 @@ std::vector<tTarjeta> LeerTarjetas(const std::string& archivo)
         partida = PartirLinea(l, inicio, &p);
         if (!partida)
             continue;
-        p.desde = bom + desde;
-        p.hasta = bom + lineas.pos;
+        p.desde = desde;
+        p.hasta = lineas.base + lineas.pos;
         bool deTarjeta = IgualSinCaso(SinBlancosAlFinal(p.valor), "VCARD");
         if (p.nombre == "BEGIN" && deTarjeta) {
             // Only an AGENT opens a card inside a card; any other BEGIN
@@ -187,8 +229,11 @@ std::vector<tTarjeta> LeerTarjetas(const std::string& archivo)
             if (profundidad >= 2 || (profundidad == 1 && trasAgente)) {
                 profundidad++;
             } else {
+                if (abierta)
+                    tomar(tarjeta);
                 profundidad = 1;
-                tarjetas.push_back(tTarjeta{inicio, "", {}});
+                tarjeta = tTarjeta{inicio, "", {}};
+                abierta = true;
                 v21 = false;
             }
             trasAgente = false;
@@ -197,12 +242,30 @@ std::vector<tTarjeta> LeerTarjetas(const std::string& archivo)
                 profundidad--;
         } else if (profundidad == 1) {
             if (p.nombre == "VERSION") {
-                tarjetas.back().version = p.valor;
+                tarjeta.version = p.valor;
                 v21 = p.valor == "2.1";
             }
             trasAgente = p.nombre == "AGENT" && SinBlancosAlFinal(p.valor).empty();
-            tarjetas.back().propiedades.push_back(p);
+            tarjeta.propiedades.push_back(p);
         }
     }
+    if (abierta)
+        tomar(tarjeta);
+}
+
+tFuente FuenteDeTexto(const std::string& texto)
+{
+    return [&texto, dado = false](std::string* t) mutable {
+        if (dado)
+            return false;
+        *t += texto;
+        return dado = true;
+    };
+}
+
+std::vector<tTarjeta> LeerTarjetas(const std::string& archivo)
+{
+    std::vector<tTarjeta> tarjetas;
+    LeerTarjetas(FuenteDeTexto(archivo), [&tarjetas](tTarjeta& t) { tarjetas.push_back(std::move(t)); });
     return tarjetas;
 }

@@ -5,6 +5,7 @@
 // UTF-8 byte-order mark.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,17 @@ struct tTarjeta {
     std::vector<tPropiedad> propiedades;   // of this card, not of a card inside it
 };
 
-// The cards of a whole file, in order. A card cut off by the end of the file
-// ends there; lines outside cards are passed over.
+// Where the text comes from, a piece at a time: appends the next piece to
+// *texto and returns true, or returns false when there is no more.
+using tFuente = std::function<bool(std::string* texto)>;
+
+// The cards of the text, in order, each handed to tomar (which may take it
+// away) as soon as it ends; what was read before is not kept. A card cut off
+// by the end of the text ends there; lines outside cards are passed over.
+void LeerTarjetas(const tFuente& fuente, const std::function<void(tTarjeta&)>& tomar);
+// A whole text, which must outlive the source, as one piece.
+tFuente FuenteDeTexto(const std::string& texto);
+// The cards of a whole file, in order.
 std::vector<tTarjeta> LeerTarjetas(const std::string& archivo);
 
 // The value of parameter `nombre` (in capitals), or nullptr.

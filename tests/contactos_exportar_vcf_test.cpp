@@ -81,7 +81,7 @@ TEST_F(ExportacionVcard, VcardDeIdaYVueltaDaLasMismasFichas)
     CargarTabla({});
     tImportacion r = ImportarContactos(vcf.texto);
     EXPECT_EQ(static_cast<int>(fichas.size()), r.agregados);
-    EXPECT_TRUE(r.omitidos.empty());
+    EXPECT_EQ(0, r.omitidos);
     EXPECT_TRUE(r.cambios.empty());
     ASSERT_EQ(static_cast<int>(fichas.size()) - 1, Regs);
     std::vector<tFicha> vuelta(Ficha, Ficha + Regs + 1);

@@ -246,7 +246,7 @@ TEST_F(Importacion, UnaPersonaRepetidaSeOmiteTantasVecesComoEstaEnElArchivo)
         CargarTabla(fichas);
         tImportacion r = ImportarContactos(Archivo(*c.tarjetas));
         EXPECT_EQ(c.agregados, r.agregados) << c.enElArchivo << " " << c.tarjetas->size();
-        EXPECT_EQ(static_cast<int>(c.tarjetas->size() / 5) - c.agregados, static_cast<int>(r.omitidos.size()));
+        EXPECT_EQ(static_cast<int>(c.tarjetas->size() / 5) - c.agregados, r.omitidos);
         EXPECT_EQ(c.enElArchivo + c.agregados, Regs);
     }
 }

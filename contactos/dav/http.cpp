@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One libcurl handle for the whole run, so that the connection is kept
 // between requests. Limits: the protocols (http, https), the time of each
-// answer, its size (the body is refused as it arrives), and no redirect
-// followed by libcurl.
+// answer, the bytes of all answers of the run together (a body is refused
+// as it arrives), and no redirect followed by libcurl. Credentials go only
+// to the origin the user named, or to a host's standard https port, where
+// the ~/.netrc or keyring entry of that host stands.
 #include "contactos/dav/http.h"
 
 #include "contactos/dav/credenciales.h"
+#include "contactos/dav/origen.h"
+#include "contactos/dav/url.h"
 
 #include <curl/curl.h>
 
@@ -17,6 +21,8 @@ CURL* Curl = nullptr;
 std::string CaExtra;
 long Segundos = 30;
 std::string Netrc;
+std::string Propia;         // the URL the user gave
+std::size_t Restante = 0;   // bytes the run's answers may still bring
 
 struct tCredencial {
     bool hay = false;
@@ -27,8 +33,9 @@ std::map<std::string, tCredencial> Llavero;   // by host, asked once
 std::size_t GuardarCuerpo(char* datos, std::size_t, std::size_t n, void* destino)
 {
     std::string* cuerpo = static_cast<std::string*>(destino);
-    if (cuerpo->size() + n > LargoMaximoRespuesta)
+    if (n > Restante || cuerpo->size() + n > LargoMaximoRespuesta / 2)
         return 0;   // libcurl stops with CURLE_WRITE_ERROR
+    Restante -= n;
     cuerpo->append(datos, n);
     return n;
 }
@@ -58,33 +65,6 @@ std::size_t GuardarCabecera(char* datos, std::size_t, std::size_t n, void* desti
     else if (nombre == "location")
         r->ubicacion = valor;
     return n;
-}
-
-bool EsLoopback(const std::string& host)
-{
-    return host == "localhost" || host.rfind("127.", 0) == 0 || host == "[::1]" || host == "::1";
-}
-
-// Scheme and host of url; false when it is not a URL of http or https.
-bool Partes(const std::string& url, std::string* esquema, std::string* host, bool* conClave)
-{
-    CURLU* u = curl_url();
-    char* e = nullptr;
-    char* h = nullptr;
-    char* usuario = nullptr;
-    bool bien = curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK
-                && curl_url_get(u, CURLUPART_SCHEME, &e, 0) == CURLUE_OK
-                && curl_url_get(u, CURLUPART_HOST, &h, 0) == CURLUE_OK;
-    *conClave = curl_url_get(u, CURLUPART_USER, &usuario, 0) == CURLUE_OK;
-    if (bien) {
-        *esquema = e;
-        *host = h;
-    }
-    curl_free(e);
-    curl_free(h);
-    curl_free(usuario);
-    curl_url_cleanup(u);
-    return bien && (*esquema == "http" || *esquema == "https");
 }
 
 tFallo FalloDeCodigo(long codigo)
@@ -120,8 +100,16 @@ tFallo FalloDeCurl(CURLcode c)
     }
 }
 
-void PonerCredenciales(const std::string& host)
+void PonerCredenciales(const std::string& url, const std::string& host)
 {
+    // A ~/.netrc or keyring entry names a host alone, and stands for it at
+    // the standard port of https.
+    if (!MismoOrigen(url, Propia) && !EsHttpsComun(url)) {
+        curl_easy_setopt(Curl, CURLOPT_USERNAME, nullptr);
+        curl_easy_setopt(Curl, CURLOPT_PASSWORD, nullptr);
+        curl_easy_setopt(Curl, CURLOPT_NETRC, CURL_NETRC_IGNORED);
+        return;
+    }
     auto i = Llavero.find(host);
     if (i == Llavero.end()) {
         tCredencial c;
@@ -137,8 +125,10 @@ void PonerCredenciales(const std::string& host)
 
 }   // namespace
 
-bool IniciarHttp(const char* ca, int segundos, std::string* problema)
+bool IniciarHttp(const std::string& url, const char* ca, int segundos, std::string* problema)
 {
+    Propia = url;
+    Restante = LargoMaximoRespuesta;
     if (!NetrcUtilizable(&Netrc, problema))
         return false;
     curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -160,13 +150,17 @@ void TerminarHttp()
     curl_global_cleanup();
 }
 
+bool HayCaPropia()
+{
+    return !CaExtra.empty();
+}
+
 tFallo ComprobarDireccion(const std::string& url)
 {
-    std::string esquema, host;
-    bool conClave = false;
-    if (!Partes(url, &esquema, &host, &conClave) || conClave)
+    tPartesUrl p;
+    if (!PartirUrl(url, &p) || (p.esquema != "http" && p.esquema != "https") || p.usuario)
         return FALLO_DIRECCION;
-    if (esquema == "http" && !EsLoopback(host))
+    if (p.esquema == "http" && !EsLoopback(p.host))
         return FALLO_INSEGURO;
     return FALLO_NINGUNO;
 }
@@ -178,9 +172,8 @@ tRespuesta Pedir(const char* metodo, const std::string& url, const std::vector<s
     r.fallo = ComprobarDireccion(url);
     if (r.fallo != FALLO_NINGUNO)
         return r;
-    std::string esquema, host;
-    bool conClave = false;
-    Partes(url, &esquema, &host, &conClave);
+    tPartesUrl p;
+    PartirUrl(url, &p);
 
     curl_easy_reset(Curl);
     curl_easy_setopt(Curl, CURLOPT_URL, url.c_str());
@@ -189,7 +182,9 @@ tRespuesta Pedir(const char* metodo, const std::string& url, const std::vector<s
     curl_easy_setopt(Curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(Curl, CURLOPT_CONNECTTIMEOUT, Segundos < 10 ? Segundos : 10L);
     curl_easy_setopt(Curl, CURLOPT_TIMEOUT, Segundos);
-    curl_easy_setopt(Curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(LargoMaximoRespuesta));
+    curl_easy_setopt(
+        Curl, CURLOPT_MAXFILESIZE_LARGE,
+        static_cast<curl_off_t>(Restante < LargoMaximoRespuesta / 2 ? Restante : LargoMaximoRespuesta / 2));
     curl_easy_setopt(Curl, CURLOPT_USERAGENT, "festin-contactos/" ZEVIZOVOZI_VERSION);
     curl_easy_setopt(Curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(Curl, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -197,7 +192,7 @@ tRespuesta Pedir(const char* metodo, const std::string& url, const std::vector<s
     if (!CaExtra.empty())
         curl_easy_setopt(Curl, CURLOPT_CAINFO, CaExtra.c_str());
     curl_easy_setopt(Curl, CURLOPT_HTTPAUTH, CURLAUTH_BASIC);
-    PonerCredenciales(host);
+    PonerCredenciales(url, p.host);
     curl_easy_setopt(Curl, CURLOPT_CUSTOMREQUEST, metodo);
     if (std::string(metodo) == "GET")
         curl_easy_setopt(Curl, CURLOPT_HTTPGET, 1L);

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // HTTP for CalDAV and CardDAV, through libcurl: HTTPS verified against the
 // system's certificates (and one more with --ca), plain http only to the
-// loopback address, every answer bounded in size and time, credentials for
-// the host from the keyring or ~/.netrc and never shown. Redirects are not
-// followed here: discovery follows them itself, checking each address.
+// loopback address, every answer bounded in time and all of a run's answers
+// together in size, credentials from the keyring or ~/.netrc only for the
+// origin the user named (or a host's standard https port) and never shown.
+// Redirects are not followed here: discovery follows them itself, checking
+// each address.
 #pragma once
 
 #include <string>
@@ -24,27 +26,31 @@ enum tFallo {
     FALLO_INALCANZABLE,   // no name, no connection, or it closed before answering
     FALLO_CERTIFICADO,    // TLS: the server's certificate was not trusted
     FALLO_TIEMPO,         // no whole answer in time
-    FALLO_DEMASIADO,      // an answer over the size limit
+    FALLO_DEMASIADO,      // the run's answers over the size limit
     FALLO_RESPUESTA,      // not HTTP, or not the WebDAV reply asked for
 };
 
 struct tRespuesta {
     tFallo fallo = FALLO_NINGUNO;
     int codigo = 0;          // the HTTP status, 0 without an answer
-    std::string cuerpo;      // at most LargoMaximoRespuesta bytes
+    std::string cuerpo;      // at most half of LargoMaximoRespuesta, and what the run has left of it
     std::string etag;        // the ETag header
     std::string ubicacion;   // the Location header, absolute
     std::string detalle;     // what the transport said, for the message
 };
 
-// The size limit of one answer.
+// The bytes all answers of one run may bring together; one answer may bring
+// half of them, so that it and what is read from it fit in the whole.
 const std::size_t LargoMaximoRespuesta = 64u * 1024 * 1024;
 
-// The transport's settings for the run: an extra certificate to trust ("" for
-// none) and the seconds an answer may take. False, with the reason in
-// *problema, when ~/.netrc may not be used.
-bool IniciarHttp(const char* ca, int segundos, std::string* problema);
+// The transport's settings for the run: the URL the user gave, whose origin
+// gets the credentials, an extra certificate to trust (nullptr for none) and
+// the seconds an answer may take. False, with the reason in *problema, when
+// ~/.netrc may not be used.
+bool IniciarHttp(const std::string& url, const char* ca, int segundos, std::string* problema);
 void TerminarHttp();
+// Whether the run trusts a certificate of its own (--ca).
+bool HayCaPropia();
 
 // One request. cabeceras are whole header lines ("Depth: 1"). A status that
 // says a failure sets fallo from it; 2xx and 3xx leave it FALLO_NINGUNO.

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // PROPFIND and multiget rather than one addressbook-query: its filter is
 // where servers differ most, and a multiget of named cards is what every
-// CardDAV server must answer.
+// CardDAV server must answer. A multiget's answer gives only cards that
+// were asked for, each once.
 #include "contactos/dav/libreta.h"
 
+#include "contactos/dav/miembros.h"
 #include "contactos/dav/pedidos.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -23,61 +26,75 @@ std::string EscaparXml(const std::string& s)
     return r;
 }
 
-// One multiget; false, with the failure in *l, when it went wrong.
-bool Tanda(const std::string& coleccion, const std::vector<std::string>& hrefs, std::size_t desde,
-           std::vector<tRecurso>* tarjetas, tLibreta* l)
+// The path of an absolute URL, still encoded: what a multiget names.
+std::string Camino(const std::string& url)
 {
-    std::string cuerpo = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-                         "<r:addressbook-multiget xmlns:d=\"DAV:\" xmlns:r=\"urn:ietf:params:xml:ns:carddav\">"
-                         "<d:prop><d:getetag/><r:address-data/></d:prop>";
-    for (std::size_t i = desde; i < hrefs.size() && i < desde + PorTanda; i++)
-        cuerpo += "<d:href>" + EscaparXml(hrefs[i]) + "</d:href>";
-    cuerpo += "</r:addressbook-multiget>\n";
-    tRespuesta r = Reportar(coleccion, cuerpo);
-    std::vector<tRecurso> leidos;
-    if (LeerRecursos(&r, &leidos) != FALLO_NINGUNO) {
-        l->fallo = r.fallo;
-        l->detalle = r.detalle;
-        return false;
-    }
-    for (tRecurso& t : leidos)
-        if (t.estado >= 200 && t.estado <= 299 && !t.datos.empty())
-            tarjetas->push_back(std::move(t));
-    return true;
+    std::size_t autoridad = url.find("//");
+    std::size_t barra = autoridad == std::string::npos ? std::string::npos : url.find('/', autoridad + 2);
+    return barra == std::string::npos ? "/" : url.substr(barra);
+}
+
+bool Fallar(tLibreta* l, const tRespuesta& r)
+{
+    l->fallo = r.fallo;
+    l->detalle = r.detalle;
+    return false;
 }
 
 }   // namespace
 
-tLibreta LeerLibreta(const std::string& coleccion)
+tLibreta AbrirLibreta(const std::string& coleccion)
 {
     tLibreta l;
-    std::string final;
-    tRespuesta r = Propfind(coleccion, 1, Miembros, &final);
-    std::vector<tRecurso> recursos;
-    if (LeerRecursos(&r, &recursos) != FALLO_NINGUNO) {
-        l.fallo = r.fallo;
-        l.detalle = r.detalle;
+    tRespuesta r = Propfind(coleccion, 1, Miembros, &l.coleccion);
+    std::string ruta = RutaDe(l.coleccion);
+    auto tomar = [&l, &ruta](tRecurso& rec) {
+        std::string url;
+        if (MiembroDe(l.coleccion, rec.href, &url)) {
+            if (!rec.coleccion)
+                l.miembros.push_back(url);
+        } else if (RutaDe(Resolver(l.coleccion, rec.href)) != ruta) {
+            l.fuera.push_back(rec.href);
+        }
+    };
+    if (LeerRecursos(&r, tomar) != FALLO_NINGUNO) {
+        Fallar(&l, r);
         return l;
     }
-    std::vector<std::string> hrefs;
-    std::string ruta = RutaDe(final);
-    for (const tRecurso& rec : recursos)
-        if (!rec.coleccion && RutaDe(Resolver(final, rec.href)) != ruta)
-            hrefs.push_back(rec.href);
-    std::vector<tRecurso> tarjetas;
-    for (std::size_t desde = 0; desde < hrefs.size(); desde += PorTanda)
-        if (!Tanda(final, hrefs, desde, &tarjetas, &l))
-            return l;
-    std::sort(tarjetas.begin(), tarjetas.end(), [](const tRecurso& a, const tRecurso& b) { return a.href < b.href; });
-    for (const tRecurso& t : tarjetas) {
-        if (l.texto.size() + t.datos.size() > LargoMaximoRespuesta) {
-            l.fallo = FALLO_DEMASIADO;
-            return l;
-        }
-        l.texto += t.datos;
-        if (l.texto.back() != '\n')
-            l.texto += "\r\n";
-        l.tarjetas++;
-    }
+    std::sort(l.miembros.begin(), l.miembros.end());
+    l.miembros.erase(std::unique(l.miembros.begin(), l.miembros.end()), l.miembros.end());
     return l;
+}
+
+bool SiguienteTanda(tLibreta* l, std::vector<std::string>* tarjetas)
+{
+    tarjetas->clear();
+    if (l->fallo != FALLO_NINGUNO || l->siguiente >= l->miembros.size())
+        return false;
+    std::string cuerpo = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                         "<r:addressbook-multiget xmlns:d=\"DAV:\" xmlns:r=\"urn:ietf:params:xml:ns:carddav\">"
+                         "<d:prop><d:getetag/><r:address-data/></d:prop>";
+    std::map<std::string, std::string> pedidos;   // by URL, the card when it came
+    for (std::size_t i = l->siguiente; i < l->miembros.size() && i < l->siguiente + PorTanda; i++) {
+        cuerpo += "<d:href>" + EscaparXml(Camino(l->miembros[i])) + "</d:href>";
+        pedidos[l->miembros[i]];
+    }
+    cuerpo += "</r:addressbook-multiget>\n";
+    l->siguiente += PorTanda;
+    tRespuesta r = Reportar(l->coleccion, cuerpo);
+    auto tomar = [l, &pedidos](tRecurso& t) {
+        std::string url;
+        auto p = MiembroDe(l->coleccion, t.href, &url) ? pedidos.find(url) : pedidos.end();
+        if (p != pedidos.end() && p->second.empty() && t.estado >= 200 && t.estado <= 299 && !t.datos.empty()) {
+            p->second = std::move(t.datos);
+            if (p->second.back() != '\n')
+                p->second += "\r\n";
+        }
+    };
+    if (LeerRecursos(&r, tomar) != FALLO_NINGUNO)
+        return Fallar(l, r);
+    for (auto& [url, tarjeta] : pedidos)
+        if (!tarjeta.empty())
+            tarjetas->push_back(std::move(tarjeta));
+    return true;
 }

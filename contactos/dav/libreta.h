@@ -1,20 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading every card of a CardDAV address book, for the import of a vCard
-// file to take in as if it were one.
+// Reading the cards of a CardDAV address book a batch at a time, for the
+// import to take each batch in before the next is fetched. Only the
+// collection's direct members are read (contactos/dav/miembros.h).
 #pragma once
 
 #include "contactos/dav/http.h"
 
 #include <string>
+#include <vector>
 
 struct tLibreta {
     tFallo fallo = FALLO_NINGUNO;
     std::string detalle;
-    std::string texto;   // the cards one after the other, in the order of their names
-    int tarjetas = 0;
+    std::string coleccion;               // where it answered
+    std::vector<std::string> miembros;   // the members' URLs, in order
+    std::size_t siguiente = 0;           // the first member of the next batch
+    std::vector<std::string> fuera;      // hrefs listed that are no member, left alone
 };
 
-// The cards of the address book at coleccion (absolute, ending in "/"): its
-// members listed by PROPFIND, then fetched by addressbook-multiget a hundred
-// at a time.
-tLibreta LeerLibreta(const std::string& coleccion);
+// The members of the address book at coleccion (absolute, ending in "/"),
+// listed by PROPFIND; a failure is in fallo.
+tLibreta AbrirLibreta(const std::string& coleccion);
+
+// The cards of the next hundred members, fetched by addressbook-multiget,
+// into *tarjetas (each a vCard text ending in a line end), in the order of
+// their URLs. False when there are no more, or on a failure (in l->fallo).
+bool SiguienteTanda(tLibreta* l, std::vector<std::string>* tarjetas);

@@ -34,10 +34,14 @@ std::string MensajeFallo(tFallo f, const std::string& url, const std::string& de
     case FALLO_SERVIDOR: return u + ": el servidor respondió con un error" + Con(detalle) + ".";
     case FALLO_INALCANZABLE: return "no se pudo hablar con el servidor de " + u + Con(detalle) + ".";
     case FALLO_CERTIFICADO:
+        if (HayCaPropia())
+            return u + ": el certificado del servidor no es el indicado con --ca, o no es el de ese nombre de servidor"
+                   + Con(detalle) + ".";
         return u + ": el certificado del servidor no es de confianza" + Con(detalle)
                + "; si es el de un servidor propio, indíquelo con --ca ARCHIVO.";
     case FALLO_TIEMPO: return u + ": el servidor no respondió a tiempo.";
-    case FALLO_DEMASIADO: return u + ": la respuesta del servidor es demasiado grande (más de 64 MiB).";
+    case FALLO_DEMASIADO:
+        return u + ": el servidor envió demasiado (más de 32 MiB en una respuesta, o de 64 MiB en una orden).";
     case FALLO_RESPUESTA: return u + ": la respuesta no es la de un servidor CalDAV o CardDAV" + Con(detalle) + ".";
     }
     return u;

@@ -30,8 +30,18 @@ tRespuesta Reportar(const std::string& url, const std::string& cuerpo)
 
 tFallo LeerRecursos(tRespuesta* r, std::vector<tRecurso>* recursos)
 {
-    if (r->fallo == FALLO_NINGUNO
-        && (r->codigo != 207 || !LeerMultiestado(r->cuerpo.data(), r->cuerpo.size(), recursos)))
+    recursos->clear();
+    LeerRecursos(r, [recursos](tRecurso& t) { recursos->push_back(std::move(t)); });
+    if (r->fallo != FALLO_NINGUNO)
+        recursos->clear();
+    return r->fallo;
+}
+
+tFallo LeerRecursos(tRespuesta* r, const std::function<void(tRecurso&)>& tomar)
+{
+    if (r->fallo == FALLO_NINGUNO && (r->codigo != 207 || !LeerMultiestado(r->cuerpo.data(), r->cuerpo.size(), tomar)))
         r->fallo = FALLO_RESPUESTA;
+    // What was read is in the resources now.
+    std::string().swap(r->cuerpo);
     return r->fallo;
 }

@@ -16,6 +16,9 @@ tRespuesta Propfind(const std::string& url, int profundidad, const std::string& 
 // REPORT with Depth 1 and an XML body.
 tRespuesta Reportar(const std::string& url, const std::string& cuerpo);
 
-// The resources of a 207 answer into *recursos; an answer that is not one
-// gets FALLO_RESPUESTA. Returns r->fallo.
+// The resources of a 207 answer into *recursos, its body then dropped; an
+// answer that is not one gets FALLO_RESPUESTA. Returns r->fallo.
 tFallo LeerRecursos(tRespuesta* r, std::vector<tRecurso>* recursos);
+// The same, each resource handed to tomar as it is read (also before a
+// failure shows).
+tFallo LeerRecursos(tRespuesta* r, const std::function<void(tRecurso&)>& tomar);

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// libxml2 builds the tree, with the network and entity substitution off; the
-// walk below reads only the elements it knows, so anything else a server
-// adds is passed over.
+// libxml2 reads the document as a stream, with the network and entity
+// substitution off, building the tree of one response at a time, so that
+// an answer of many responses never stands whole in memory; the walk below
+// reads only the elements it knows, so anything else a server adds is
+// passed over.
 #include "contactos/dav/xml.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <libxml/xmlreader.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -121,24 +124,55 @@ tRecurso LeerRespuesta(const xmlNode* respuesta)
 
 }   // namespace
 
+bool LeerMultiestado(const char* datos, std::size_t n, const std::function<void(tRecurso&)>& tomar)
+{
+    if (n > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        return false;
+    xmlTextReader* lector = xmlReaderForMemory(datos, static_cast<int>(n), nullptr, nullptr,
+                                               XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (lector == nullptr)
+        return false;
+    // depth 0: the root; 1: its children, the responses.
+    bool bien = true, raiz = false;
+    int paso = xmlTextReaderRead(lector);
+    while (paso == 1 && bien) {
+        int tipo = xmlTextReaderNodeType(lector), profundidad = xmlTextReaderDepth(lector);
+        if (tipo == XML_READER_TYPE_DOCUMENT_TYPE) {
+            bien = false;
+        } else if (tipo == XML_READER_TYPE_ELEMENT && profundidad == 0) {
+            const xmlChar* ns = xmlTextReaderConstNamespaceUri(lector);
+            const xmlChar* nombre = xmlTextReaderConstLocalName(lector);
+            raiz = ns != nullptr && nombre != nullptr && std::strcmp(reinterpret_cast<const char*>(ns), NsDav) == 0
+                   && std::strcmp(reinterpret_cast<const char*>(nombre), "multistatus") == 0;
+            bien = raiz;
+            if (bien && xmlTextReaderIsEmptyElement(lector) == 0) {
+                paso = xmlTextReaderRead(lector);
+                continue;
+            }
+        } else if (tipo == XML_READER_TYPE_ELEMENT && profundidad == 1) {
+            const xmlNode* h = xmlTextReaderExpand(lector);
+            bien = h != nullptr;
+            if (bien && Es(h, NsDav, "response")) {
+                tRecurso r = LeerRespuesta(h);
+                if (!r.href.empty())
+                    tomar(r);
+            }
+            // The response's subtree goes once the reader is past it.
+            paso = xmlTextReaderNext(lector);
+            continue;
+        }
+        paso = xmlTextReaderRead(lector);
+    }
+    bien = bien && paso == 0 && raiz;
+    xmlFreeTextReader(lector);
+    return bien;
+}
+
 bool LeerMultiestado(const char* datos, std::size_t n, std::vector<tRecurso>* recursos)
 {
     recursos->clear();
-    if (n > static_cast<std::size_t>(std::numeric_limits<int>::max()))
-        return false;
-    xmlDoc* doc = xmlReadMemory(datos, static_cast<int>(n), nullptr, nullptr,
-                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    if (doc == nullptr)
-        return false;
-    const xmlNode* raiz = xmlDocGetRootElement(doc);
-    bool bien = doc->intSubset == nullptr && raiz != nullptr && Es(raiz, NsDav, "multistatus");
-    if (bien)
-        for (const xmlNode* h = raiz->children; h != nullptr; h = h->next)
-            if (Es(h, NsDav, "response")) {
-                tRecurso r = LeerRespuesta(h);
-                if (!r.href.empty())
-                    recursos->push_back(r);
-            }
-    xmlFreeDoc(doc);
+    bool bien = LeerMultiestado(datos, n, [recursos](tRecurso& r) { recursos->push_back(std::move(r)); });
+    if (!bien)
+        recursos->clear();
     return bien;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,3 +30,7 @@ struct tRecurso {
 // root other than DAV: multistatus. Only properties of a propstat whose status
 // is 2xx are taken; a response without href is left out.
 bool LeerMultiestado(const char* datos, std::size_t n, std::vector<tRecurso>* recursos);
+// The same, each resource handed to tomar (which may take it away) as it is
+// read; resources before the point where the bytes prove not to be one
+// were handed already.
+bool LeerMultiestado(const char* datos, std::size_t n, const std::function<void(tRecurso&)>& tomar);

@@ -76,6 +76,20 @@ contactos "$DIR/casa" importar agenda.vcf --prueba
 termina "--prueba" 0 "Añadidas: 3" "Omitidas: 3" "Prueba: no se escribió nada. El archivo tendría 3 fichas."
 [ "$(ls -A "$DIR")" = "$antes" ] || falla "--prueba changed the program's directory"
 
+# ------------------------------- every card counted, and files with none
+printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nSUMMARY:Cena\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' \
+  >"$DIR/casa/cena.ics"
+contactos "$DIR/casa" importar cena.ics --prueba
+termina "no vCard file" 1 \
+  "  El archivo no tiene ninguna tarjeta (BEGIN:VCARD ... END:VCARD): ¿es un archivo vCard?" \
+  "festin-contactos: «cena.ics» no tiene ninguna tarjeta vCard; no se importó nada."
+: >"$DIR/casa/vacio.vcf"
+contactos "$DIR/casa" importar vacio.vcf --prueba
+termina "empty file" 0 "Tarjetas leídas: 0"
+printf 'BEGIN:VCARD\r\nN:Uno;Ana;;;\r\nEND:VCARD\r\n\0\0BEGIN:VCARD\r\nN:Dos;Eva;;;\r\nEND:VCARD\r\n' >"$DIR/casa/nul.vcf"
+contactos "$DIR/casa" importar nul.vcf --prueba
+termina "a card after NUL bytes" 0 "Tarjetas leídas: 2" "Omitidas: 2" "    línea 4: Eva Dos"
+
 # --------------------------- into the default data file, beside the program
 contactos "$DIR/casa" importar agenda.vcf
 termina "import" 0 \

@@ -11,7 +11,8 @@
 # after it, and every failure with its own line and status 1: wrong
 # password, a ~/.netrc others may read, no such collection, not a calendar,
 # no permission, a full server, nobody listening, garbage, no answer, an
-# endless answer, a refused certificate. The password shows nowhere.
+# endless answer, a refused certificate, one that is not --ca's. The
+# password shows nowhere.
 source "$(dirname "$0")/lib/comun.bash"
 preparar "${1:-}"
 source "$E2E_LIB/dav.bash"
@@ -53,6 +54,8 @@ termina "password in the URL" 1 "festin-contactos: «http://$USUARIO:$CLAVE@127.
 sed -i "s|$CLAVE|(escrita en la orden)|g" "$DIR/salidas"   # the user's own words, not ours
 dav publicar "http://192.0.2.1/cal/" --datos "$DATOS"
 termina "plain http to another machine" 1 "festin-contactos: «http://192.0.2.1/cal/»: http:// sin cifrar solo se admite hacia esta misma máquina (localhost, 127.0.0.1); use https://."
+dav publicar "http://127.evil.test/cal/" --datos "$DATOS"
+termina "a name that looks like the loopback" 1 "festin-contactos: «http://127.evil.test/cal/»: http:// sin cifrar solo se admite hacia esta misma máquina (localhost, 127.0.0.1); use https://."
 
 # ---------------------------------------- discovery: two calendars, then one
 dav publicar "$R/" --datos "$DATOS"
@@ -236,7 +239,7 @@ termina "no answer" 1 "festin-contactos: «http://127.0.0.1:$PUERTO_ROTO/cal/»:
 roto_parar
 roto_arrancar enorme
 dav publicar "http://127.0.0.1:$PUERTO_ROTO/cal/" --datos "$DATOS"
-termina "endless answer" 1 "festin-contactos: «http://127.0.0.1:$PUERTO_ROTO/cal/»: la respuesta del servidor es demasiado grande (más de 64 MiB)."
+termina "endless answer" 1 "festin-contactos: «http://127.0.0.1:$PUERTO_ROTO/cal/»: el servidor envió demasiado (más de 32 MiB en una respuesta, o de 64 MiB en una orden)."
 roto_parar
 evento "${CAL}cena.ics" | grep -q '^SUMMARY:Cena' || falla "the failures changed the foreign event"
 
@@ -247,6 +250,9 @@ cliente -X MKCALENDAR "$T/$USUARIO/cumples/" >/dev/null
 dav publicar "$T/" --datos "$DATOS"
 grep -q "^festin-contactos: «$T/»: el certificado del servidor no es de confianza .*; si es el de un servidor propio, indíquelo con --ca ARCHIVO.$" <<<"$SALIDA" && [ "$ESTADO" = 1 ] ||
   falla "refused certificate: $ESTADO $SALIDA"
+dav publicar "$T/" --datos "$DATOS" --ca /etc/ssl/certs/ca-certificates.crt
+grep -q "^festin-contactos: «$T/»: el certificado del servidor no es el indicado con --ca, o no es el de ese nombre de servidor .*\.$" <<<"$SALIDA" && [ "$ESTADO" = 1 ] ||
+  falla "a certificate other than --ca's: $ESTADO $SALIDA"
 dav publicar "$T/" --datos "$DATOS" --ca "$DIR/cert.pem"
 termina "TLS publish" 0 "Cambios: 7 nuevos, 0 reemplazados, 0 borrados"
 dav publicar "https://127.0.0.1:$PUERTO/$USUARIO/cumples/" --datos "$DATOS" --ca "$DIR/cert.pem"

@@ -104,6 +104,16 @@ xandikos_arrancar() {
   esperar_puerto "$PUERTO" "$!" || falla "Xandikos did not start: $(cat "$DIR/$1.log")"
 }
 
+# esperar_archivo <file>: until a server of ours wrote its ports there (10 s).
+esperar_archivo() {
+  local _
+  for _ in $(seq 100); do
+    [ -s "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # roto_arrancar <mode> [arguments]: servidor_roto.py; sets PUERTO_ROTO and ROTO_PID.
 roto_arrancar() {
   fuera_de_subshell roto_arrancar
@@ -111,12 +121,8 @@ roto_arrancar() {
   "$PYTHON" "$E2E_LIB/servidor_roto.py" "$DIR/puerto_roto" "$@" 2>>"$DIR/roto.log" &
   ROTO_PID=$!
   SERVIDORES+=("$ROTO_PID")
-  local _
-  for _ in $(seq 100); do
-    [ -s "$DIR/puerto_roto" ] && break
-    sleep 0.1
-  done
-  PUERTO_ROTO=$(cat "$DIR/puerto_roto" 2>/dev/null) || falla "servidor_roto.py $1 did not start"
+  esperar_archivo "$DIR/puerto_roto" && PUERTO_ROTO=$(cat "$DIR/puerto_roto") ||
+    falla "servidor_roto.py $1 did not start"
 }
 
 roto_parar() {
