@@ -84,6 +84,7 @@ P="http://127.0.0.1:$PUERTO_ROTO"
 
 dav publicar "$P/" --datos "$DATOS"
 termina "first publish" 0 "Cambios: 3 nuevos, 0 reemplazados, 0 borrados" "El calendario está al día."
+nada_fuera "first publish"
 [ "$(escrituras "$DIR/registro")" = 3 ] || falla "the first publish sent $(escrituras "$DIR/registro") writes"
 : >"$DIR/registro"
 dav publicar "$P/$USUARIO/cumples/" --datos "$DATOS"
@@ -267,6 +268,7 @@ termina "Xandikos publish" 0 "Publicación de «$DATOS» en «$X/user/calendars/
 escribir_fichas "$DATOS" "Lía|Bisiesto|29|2|2000" "Ana María|Sur|5|3|1960"
 dav publicar "$X/user/calendars/calendar/" --datos "$DATOS"
 termina "Xandikos deletions" 0 "Ya estaban al día: 2" "Cambios: 0 nuevos, 0 reemplazados, 5 borrados"
+nada_fuera "Xandikos deletions"
 dav publicar "$X/" --datos "$DATOS"
 termina "Xandikos second publish" 0 "El calendario ya estaba al día; no se envió nada."
 

@@ -59,6 +59,7 @@ termina "trial" 0 "Importación de «$R/» en «$DATOS» (archivo nuevo)" "Tarje
 
 hoy importar "$R/" --datos "$DIR/red.agd"
 termina "import" 0 "Añadidas: 4" "Se guardó «$DIR/red.agd» con 4 fichas."
+nada_fuera "import"
 # Line numbers are of the cards as the server gives them back, which it may
 # have written anew.
 sin_lineas() { sed -e 1d -e 's/línea [0-9]*:/línea N:/' -e 's|archivo.agd|red.agd|'; }
@@ -107,6 +108,7 @@ xandikos_arrancar xandikos
 X="http://127.0.0.1:$PUERTO"
 tarjetas "$X/user/contacts/addressbook/"
 hoy importar "$X/" --datos "$DIR/xandikos.agd"
+nada_fuera "Xandikos import"
 termina "Xandikos import" 0 "Importación de «$X/» en «$DIR/xandikos.agd» (archivo nuevo)" "Añadidas: 4"
 cmp -s "$DIR/xandikos.agd" "$DIR/archivo.agd" || falla "Xandikos gave other records"
 

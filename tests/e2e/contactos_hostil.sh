@@ -113,6 +113,7 @@ inicio=$(date +%s)
 dav publicar "http://127.0.0.1:$PUERTO/cal/" --datos "$DATOS" --espera 2
 termina "slow drip" 1 "festin-contactos: «http://127.0.0.1:$PUERTO/cal/»: el servidor no respondió a tiempo."
 [ $(($(date +%s) - inicio)) -lt 15 ] || falla "the slow drip held the command $(($(date +%s) - inicio)) s"
+registro_limpio "slow drip" /cal/ "$PUERTO"
 servidores_parar
 
 for caso in dtd gzip; do

@@ -157,6 +157,13 @@ sin_clave() {
   [ -z "$donde" ] || falla "the password is in $donde"
 }
 
+# nada_fuera <case>: a real server's listing had nothing outside its
+# collection, and no ETag that was refused.
+nada_fuera() {
+  ! grep -qE '^(Fuera del calendario|Fuera de la libreta|Sin una ETag válida)' <<<"$SALIDA" ||
+    falla "$1: a real server's member was taken for something outside: $SALIDA"
+}
+
 # escrituras <log>: the writes the proxy forwarded (PUT, DELETE), one a line.
 escrituras() {
   grep -cE '^(PUT|DELETE) ' "$1" 2>/dev/null || true
