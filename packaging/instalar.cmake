@@ -33,6 +33,20 @@ configure_file(${FUENTES}/${ZEVIZOVOZI_ID}.desktop.in ${GENERADOS}/${ZEVIZOVOZI_
 install(FILES ${GENERADOS}/${ZEVIZOVOZI_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${FUENTES}/${ZEVIZOVOZI_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+# The reminder's systemd user units and login entry, for an install under
+# /usr alone (the Debian package), where systemd and the desktop look for
+# them: "festin --recordatorio=si" then only enables the timer for its user,
+# and a purge leaves nothing in a home but that link, which systemd ignores.
+if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+  foreach(tipo service timer)
+    configure_file(${FUENTES}/recordatorio.${tipo}.in ${GENERADOS}/${ZEVIZOVOZI_ID}-recordatorio.${tipo} @ONLY)
+    install(FILES ${GENERADOS}/${ZEVIZOVOZI_ID}-recordatorio.${tipo} DESTINATION lib/systemd/user)
+  endforeach()
+  configure_file(${FUENTES}/recordatorio.desktop.in ${GENERADOS}/${ZEVIZOVOZI_ID}-recordatorio.desktop @ONLY)
+  install(FILES ${GENERADOS}/${ZEVIZOVOZI_ID}-recordatorio.desktop
+          DESTINATION ${CMAKE_INSTALL_FULL_SYSCONFDIR}/xdg/autostart)
+endif()
+
 # A man page of section 1, installed compressed as Debian wants it (-n: the
 # same bytes every build).
 function(zevizovozi_pagina_man pagina)

@@ -214,19 +214,26 @@ como lukasz 'festin-contactos exportar /tmp/lukasz.ics' || falla "lukasz: festin
 grep -q 'Lukasz Sur' "$raiz/tmp/lukasz.ics" || falla "lukasz: the export does not hold his record"
 echo "lukasz's export: $(grep -c BEGIN:VEVENT "$raiz/tmp/lukasz.ics") event(s)"
 
-paso "the reminder"
-entrada=$raiz$casa_lukasz/.config/autostart/org.zevizovozi.Festin-recordatorio.desktop
+paso "the reminder: the package's units, enabled by a link in the home and nothing else"
+unidad=org.zevizovozi.Festin-recordatorio
+config=$raiz$casa_lukasz/.config
+enlace=$config/systemd/user/timers.target.wants/$unidad.timer
 como lukasz 'festin --recordatorio=si' || falla "lukasz: --recordatorio=si failed"
-[ -f "$entrada" ] || falla "lukasz: no autostart entry"
-grep '^Exec=' "$entrada"
-unidades=$raiz$casa_lukasz/.config/systemd/user
-grep '^ExecStart=' "$unidades/org.zevizovozi.Festin-recordatorio.service" || falla "lukasz: no timer's service"
-[ -L "$unidades/timers.target.wants/org.zevizovozi.Festin-recordatorio.timer" ] || falla "lukasz: the timer is not enabled"
-como lukasz 'festin --recordatorio'
+[ "$(readlink "$enlace")" = "/usr/lib/systemd/user/$unidad.timer" ] || falla "lukasz: the timer is not enabled: $(ls -l "$enlace")"
+[ -z "$(find "$config" ! -type d ! -path "$enlace")" ] || falla "lukasz: the reminder wrote $(find "$config" ! -type d)"
+salida=$(en systemd-analyze verify --man=no "/usr/lib/systemd/user/$unidad.timer" \
+  "/usr/lib/systemd/user/$unidad.service" 2>&1) || falla "systemd-analyze verify: $salida"
+[ -z "$salida" ] || falla "systemd-analyze verify has something to say: $salida"
+en grep -qx 'Exec=/usr/bin/festin --recordatorio=sesion' "/etc/xdg/autostart/$unidad.desktop" ||
+  falla "the package's login entry runs $(en grep ^Exec "/etc/xdg/autostart/$unidad.desktop")"
+como lukasz 'festin --recordatorio' | grep -qx '  Al iniciar la sesión: sí' || falla "lukasz: the login reminder is off"
 como lukasz 'festin --texto /V:S /M' || falla "lukasz: --texto /M failed"
 como lukasz 'festin --recordatorio=no'
-[ ! -e "$entrada" ] || falla "lukasz: the entry stayed"
-[ ! -e "$unidades/org.zevizovozi.Festin-recordatorio.timer" ] || falla "lukasz: the timer stayed"
+[ ! -e "$config/systemd" ] || falla "lukasz: --recordatorio=no left $(find "$config/systemd")"
+# Luis never turned it on: his login entry ends at once, sending nothing.
+como luis 'festin --recordatorio=sesion' || falla "luis: the login entry failed"
+# On again at the purge, which then leaves only the link, leading nowhere.
+como lukasz 'festin --recordatorio=si' || falla "lukasz: --recordatorio=si failed again"
 como lukasz 'festin --version' | head -n 1
 
 paso "apt purge zevizovozi"
@@ -251,5 +258,8 @@ done >"$trabajo/diferencia.txt"
 while read -r archivo; do
   [ "$archivo" = /. ] || ! en test -e "$archivo" -a ! -d "$archivo" || falla "$archivo is still there"
 done <"$trabajo/archivos.txt"
+[ -L "$enlace" ] && [ ! -e "$enlace" ] || falla "lukasz: the timer's link is not left dangling"
+[ -z "$(find "$raiz/home" ! -type d ! -path "$enlace" \( -path '*/.config/*' -o -path '*/.local/state/*' \) \
+        -path '*zevizovozi*')" ] || falla "the purge left files of ours in a home"
 echo "the users' own data stays in their homes: $(cd "$raiz/home" && find . -path '*zevizovozi*' | tr '\n' ' ')"
 echo "usar_paquete: OK"

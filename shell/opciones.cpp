@@ -8,17 +8,19 @@
 
 #include "comun/licencia.h"
 #include "platform/os/os.h"
+#include "shell/arranque.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #define DIAS_RECORDATORIO "7"
 #define ARGUMENTOS_RECORDATORIO "--aviso /P:" DIAS_RECORDATORIO
 
 static const char Ayuda[] = "Uso: festin [/F:NombArch.Ext] [/V:x] [/P:xx] [/D] [/S] [/M] [/?]\n"
                             "     festin --texto | --aviso [/F:NombArch.Ext] [/V:x] [/P:xx] [/D] [/S] [/M]\n"
-                            "     festin --recordatorio[=si|=no]\n"
+                            "     festin --recordatorio[=si|=no|=sesion]\n"
                             "     festin --help | --version\n"
                             "\n"
                             "Registro de cumpleaños. Sin argumentos abre la ventana principal sobre el\n"
@@ -47,6 +49,8 @@ static const char Ayuda[] = "Uso: festin [/F:NombArch.Ext] [/V:x] [/P:xx] [/D] [
                             "  --recordatorio=si  cada mañana (un temporizador de systemd del usuario) y al\n"
                             "                     iniciar la sesión: festin --aviso /P:" DIAS_RECORDATORIO "\n"
                             "  --recordatorio=no  quita ese recordatorio\n"
+                            "  --recordatorio=sesion  lo que corre al iniciar la sesión la entrada del\n"
+                            "                     paquete: festin --aviso /P:" DIAS_RECORDATORIO " si está activado\n"
                             "  --recordatorio     dice qué está instalado y activo\n"
                             "  --help             muestra esta ayuda\n"
                             "  --version          muestra la versión\n"
@@ -107,14 +111,41 @@ static int ConsultarRecordatorio()
     return 0;
 }
 
+// The program's own path, as a terminal can show it: control characters as "?".
+static std::string ProgramaLegible()
+{
+    char ruta[4096] = "";
+    OsRutaPrograma(ruta, sizeof ruta);
+    std::string legible = ruta;
+    for (char& c : legible)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '?';
+    return legible;
+}
+
+// The timer first, whose units are the pickier, so that a path they cannot
+// hold leaves nothing half done.
 static int ActivarRecordatorio()
 {
+    if (!OsEscribirTemporizador("Recordatorio de cumpleaños de los próximos " DIAS_RECORDATORIO " días",
+                                ARGUMENTOS_RECORDATORIO)) {
+        if (errno != EILSEQ)
+            return FalloRecordatorio("activar");
+        std::fprintf(stderr,
+                     "festin: no se puede activar el recordatorio: systemd no admite la ruta del programa,\n"
+                     "  %s,\n  porque tiene comillas, una barra invertida, un salto de línea, un tabulador o\n"
+                     "  letras que no están en UTF-8. Instale el programa en un directorio sin ellos.\n",
+                     ProgramaLegible().c_str());
+        return 1;
+    }
     if (!OsEscribirAutoarranque("Recordatorio de cumpleaños",
                                 "Avisa de los cumpleaños de los próximos " DIAS_RECORDATORIO " días, si hay alguno",
-                                ARGUMENTOS_RECORDATORIO)
-        || !OsEscribirTemporizador("Recordatorio de cumpleaños de los próximos " DIAS_RECORDATORIO " días",
-                                   ARGUMENTOS_RECORDATORIO))
+                                ARGUMENTOS_RECORDATORIO)) {
+        int error = errno;
+        OsBorrarTemporizador();
+        errno = error;
         return FalloRecordatorio("activar");
+    }
     bool systemd = OsSystemdDeUsuario();
     if (systemd && (OsSystemctl("daemon-reload", false) != 0 || OsSystemctl("start", true) != 0)) {
         std::fprintf(stderr, "festin: systemd no pudo poner en marcha el temporizador del recordatorio\n");
@@ -142,15 +173,28 @@ static int DesactivarRecordatorio()
     return 0;
 }
 
-static int Recordatorio(const char* valor)
+// The package's login entry runs this for every user: the reminder's report,
+// for a user who turned the reminder on, and nothing for anybody else.
+static int RecordatorioDeSesion(char* programa)
+{
+    if (!OsTemporizadorInstalado())
+        return 0;
+    char aviso[] = "--aviso", dias[] = "/P:" DIAS_RECORDATORIO;
+    char* argumentos[] = {programa, aviso, dias, nullptr};
+    return FestinMain(3, argumentos);
+}
+
+static int Recordatorio(const char* valor, char* programa)
 {
     if (valor == nullptr)
         return ConsultarRecordatorio();
+    if (std::strcmp(valor, "sesion") == 0 || std::strcmp(valor, "sesión") == 0)
+        return RecordatorioDeSesion(programa);
     if (std::strcmp(valor, "si") == 0 || std::strcmp(valor, "sí") == 0)
         return ActivarRecordatorio();
     if (std::strcmp(valor, "no") == 0)
         return DesactivarRecordatorio();
-    std::fprintf(stderr, "festin: --recordatorio admite «=si» o «=no», no «=%s»\n", valor);
+    std::fprintf(stderr, "festin: --recordatorio admite «=si», «=no» o «=sesion», no «=%s»\n", valor);
     return 2;
 }
 
@@ -194,7 +238,7 @@ bool AtenderOpciones(int argc, char* argv[], int* estado)
         std::fprintf(stderr, "festin: --recordatorio no se combina con otros argumentos\n");
         *estado = 2;
     } else if (conRecordatorio) {
-        *estado = Recordatorio(recordatorio);
+        *estado = Recordatorio(recordatorio, argv[0]);
     } else if (modos > 1) {
         std::fprintf(stderr, "festin: --texto y --aviso no se combinan entre sí ni se repiten\n");
         *estado = 2;

@@ -88,7 +88,7 @@ TEST_F(EntornoXdg, UnRecordatorioQueNoSePuedeEscribirLoDice)
 
     setenv("XDG_CONFIG_HOME", (raiz / "config").c_str(), 1);
     EXPECT_FALSE(OsEscribirAutoarranque("n", "una\nlínea de más", "/P:7"));   // no such value in an entry
-    EXPECT_EQ(EINVAL, errno);
+    EXPECT_EQ(EILSEQ, errno);
     EXPECT_FALSE(fs::exists(raiz / "config"));
 
     // A full disk while it is being written leaves the entry that was there.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <sys/socket.h>
@@ -31,9 +32,13 @@ TEST(OsUnidadesTemporizador, ElServicioCitaElProgramaYElTemporizadorEsDiarioYPer
         {"/usr/lib/zevizovozi/Festin", "\"/usr/lib/zevizovozi/Festin\" --aviso /P:7", "/usr/lib/zevizovozi/Festin"},
         {"/home/ana/Mis programas (2)/Festin", "\"/home/ana/Mis programas (2)/Festin\" --aviso /P:7",
          "/home/ana/Mis programas (2)/Festin"},
-        // '"' and '\' take a backslash; "$" and "%" are doubled.
-        {"/opt/a\"b\\c/Festin", "\"/opt/a\\\"b\\\\c/Festin\" --aviso /P:7", "/opt/a\"b\\c/Festin"},
-        {"/opt/$HOME/100%/Festin", "\"/opt/$$HOME/100%%/Festin\" --aviso /P:7", "/opt/$HOME/100%%/Festin"},
+        // "%" is doubled; "$" is not expanded in the executable's name, and
+        // stays; systemd refuses quotes and backslashes there.
+        {"/opt/$HOME/100%/Festin", "\"/opt/$HOME/100%%/Festin\" --aviso /P:7", "/opt/$HOME/100%%/Festin"},
+        {"/opt/a\"b/Festin", nullptr, nullptr},
+        {"/opt/a'b/Festin", nullptr, nullptr},
+        {"/opt/a\\b/Festin", nullptr, nullptr},
+        {"/opt/a\tb/Festin", nullptr, nullptr},
         {"/home/ana/Año/Festin", "\"/home/ana/Año/Festin\" --aviso /P:7", "/home/ana/Año/Festin"},
         {"/opt/a\nb/Festin", nullptr, nullptr},
         {"/opt/\xff/Festin", nullptr, nullptr},
@@ -51,6 +56,28 @@ TEST(OsUnidadesTemporizador, ElServicioCitaElProgramaYElTemporizadorEsDiarioYPer
         EXPECT_EQ("[Unit]\nDescription=Recordatorio\n\n[Timer]\nOnCalendar=*-*-* 09:00:00\nPersistent=true\n\n"
                   "[Install]\nWantedBy=timers.target\n",
                   temporizador);
+    }
+}
+
+// systemd itself reads the units written for programs whose paths need
+// quoting or escapes, where the programs are.
+TEST_F(EnDirectorioVacio, SystemdAceptaLasUnidadesEscritas)
+{
+    if (std::system("command -v systemd-analyze >/dev/null") != 0)
+        GTEST_SKIP() << "no systemd-analyze";
+    for (const char* dir : {"Mis programas (2)", "$HOME", "${HOME}", "100%", "Año", "a;b", "-x"}) {
+        const fs::path programa = raiz / dir / "Festin";
+        fs::create_directories(programa.parent_path());
+        EscribirBytes(programa.string(), {'#', '!', '/', 'b', 'i', 'n', '/', 's', 'h', '\n'});
+        fs::permissions(programa, fs::perms::owner_all);
+        std::string servicio, temporizador;
+        ASSERT_TRUE(OsUnidadesTemporizador(programa, "Recordatorio", "--aviso /P:7", &servicio, &temporizador)) << dir;
+        EscribirBytes((raiz / (UNIDAD ".service")).string(), {servicio.begin(), servicio.end()});
+        EscribirBytes((raiz / (UNIDAD ".timer")).string(), {temporizador.begin(), temporizador.end()});
+        std::string orden = "cd '" + raiz.string()
+                            + "' && systemd-analyze verify --man=no " UNIDAD ".service " UNIDAD ".timer >salida 2>&1";
+        EXPECT_EQ(0, std::system(orden.c_str())) << dir;
+        EXPECT_EQ(std::vector<unsigned char>{}, LeerBytes((raiz / "salida").string())) << dir << ": " << servicio;
     }
 }
 

@@ -32,6 +32,10 @@ void OsFijarHoy(int dia, int mes, int anio);   // anio 0 returns to the clock
 // when it cannot be had or made, or no drive is left for it.
 bool OsDirectorioDatos(char* buf, std::size_t tam);
 
+// The running program's own file as the host names it (UTF-8); false, with
+// buf empty, when the host does not tell it or it does not fit.
+bool OsRutaPrograma(char* buf, std::size_t tam);
+
 // The fully qualified drive form of an absolute host name of a file (UTF-8):
 // its directory as above, on a drive of its own when it has no form on C:
 // or would leave no room for the name. False, with buf empty, when the
@@ -136,11 +140,16 @@ unsigned long OsNombresDelArchivo(const char* nombre);
 // $XDG_CONFIG_HOME/autostart/<application id>-recordatorio.desktop (by default
 // under ~/.config), that runs this program with the given switches. Texts are
 // UTF-8; argumentos are written into the Exec key as they are, so they hold
-// no character that the key reserves. Failures leave errno set.
+// no character that the key reserves. Failures leave errno set: EILSEQ when
+// the program's path cannot be written in the entry (not UTF-8, a control
+// character). For a program the Debian package installed under /usr, the
+// package's own entry in /etc/xdg/autostart runs the reminder of every user
+// whose timer is enabled, and writing the entry removes the home's instead.
 bool OsEscribirAutoarranque(const char* nombre, const char* comentario, const char* argumentos);
-bool OsBorrarAutoarranque();   // true also when there was none
-bool OsAutoarranqueActivo();   // there and not marked Hidden=true
-// Where the entry is (UTF-8 host path); false when there is no home to put it in.
+bool OsBorrarAutoarranque();   // true also when there was none; an autostart directory left empty goes
+bool OsAutoarranqueActivo();   // there, not marked Hidden=true (and, the package's, the timer enabled)
+// Where the entry is (UTF-8 host path; the package's own for a program it
+// installed); false when there is no home to put it in.
 bool OsRutaAutoarranque(char* buf, std::size_t tam);
 
 // The user's ~/.netrc (from $HOME, else the account's home) as a UTF-8 host
@@ -159,11 +168,17 @@ bool OsEntradaEsTerminal();
 // starts it every morning and at the first chance after a morning missed.
 // Writing them also enables the timer, as systemctl enable does (a link in
 // timers.target.wants), which a user manager takes at its next start or
-// reload. Failures leave errno set.
+// reload. For a program the Debian package installed under /usr the units
+// are the package's, in /usr/lib/systemd/user, and only the link is written.
+// Failures leave errno set: EILSEQ when the program's path cannot be written
+// in a unit (not UTF-8, a control character, a quote or a backslash).
 bool OsEscribirTemporizador(const char* descripcion, const char* argumentos);
-bool OsBorrarTemporizador();      // the units and the link; true also when there were none
-bool OsTemporizadorInstalado();   // the service there and the timer enabled
-// Where the timer is (UTF-8 host path); false when there is no home to put it in.
+// The units and the link, and the directories left empty; true also when
+// there were none.
+bool OsBorrarTemporizador();
+bool OsTemporizadorInstalado();   // the timer enabled: its link leads to it
+// Where the timer is (UTF-8 host path; its link, for a program the package
+// installed); false when there is no home to put it in.
 bool OsRutaTemporizador(char* buf, std::size_t tam);
 // A user manager (systemd --user) runs for this session.
 bool OsSystemdDeUsuario();

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The login reminder: an XDG autostart entry that runs this very program
 // (by its full path, quoted as the Exec key wants it) with the switches of a
-// report, written whole beside its final name and renamed into place.
+// report, written whole beside its final name and renamed into place; for a
+// program the package installed, the package's own entry instead.
 #include "platform/cp850.h"
 #include "platform/os/os_interno.h"
 
@@ -11,6 +12,9 @@
 #ifndef ZEVIZOVOZI_ID
 #error "ZEVIZOVOZI_ID, the application id, comes from the build"
 #endif
+
+// The entry the Debian package puts in the system's autostart directory.
+#define ENTRADA_DEL_PAQUETE "/etc/xdg/autostart/" ZEVIZOVOZI_ID "-recordatorio.desktop"
 
 // Contract: see os_interno.h.
 bool OsEsUtf8SinControles(const std::string& s)
@@ -92,10 +96,12 @@ static std::string RutaAutoarranque()
 // Contract: see os.h.
 bool OsRutaAutoarranque(char* buf, std::size_t tam)
 {
-    return OsCopiarRuta(RutaAutoarranque(), buf, tam);
+    return OsCopiarRuta(OsRecordatorioDelPaquete() ? ENTRADA_DEL_PAQUETE : RutaAutoarranque(), buf, tam);
 }
 
-// Contract: see os.h.
+// Contract: see os.h. The package's own entry, in the system's autostart
+// directory, runs the reminder of a user whose timer is enabled: a home
+// entry of an earlier run would stand in its way.
 bool OsEscribirAutoarranque(const char* nombre, const char* comentario, const char* argumentos)
 {
     std::string programa, entrada, ruta = RutaAutoarranque();
@@ -103,17 +109,29 @@ bool OsEscribirAutoarranque(const char* nombre, const char* comentario, const ch
         errno = ENOENT;
         return false;
     }
-    if (!OsProgramaHost(&programa) || !OsEntradaAutoarranque(programa, nombre, comentario, argumentos, &entrada)
-        || !OsCrearDirectorios(DirectorioAutoarranque()))
+    if (OsRecordatorioDelPaquete())
+        return OsBorrarAutoarranque();
+    if (!OsProgramaHost(&programa)) {
+        errno = ENOENT;
         return false;
-    return OsEscribirEntero(ruta, entrada);
+    }
+    if (!OsEntradaAutoarranque(programa, nombre, comentario, argumentos, &entrada)) {
+        errno = EILSEQ;
+        return false;
+    }
+    return OsCrearDirectorios(DirectorioAutoarranque()) && OsEscribirEntero(ruta, entrada);
 }
 
 // Contract: see os.h.
 bool OsBorrarAutoarranque()
 {
     std::string ruta = RutaAutoarranque();
-    return ruta.empty() || OsLlamadas.borrar(ruta.c_str()) == 0 || errno == ENOENT;
+    if (ruta.empty())
+        return true;
+    if (OsLlamadas.borrar(ruta.c_str()) != 0 && errno != ENOENT)
+        return false;
+    OsBorrarDirectoriosVacios(DirectorioAutoarranque(), OsBaseXdg("XDG_CONFIG_HOME", ".config"));
+    return true;
 }
 
 static std::string SinBlancos(const std::string& s)
@@ -122,12 +140,12 @@ static std::string SinBlancos(const std::string& s)
     return desde == std::string::npos ? "" : s.substr(desde, hasta - desde + 1);
 }
 
-// Contract: see os.h. A desktop that lets the user switch the entry off
-// without deleting it writes Hidden=true into it.
-bool OsAutoarranqueActivo()
+// Whether the entry at ruta is there and not marked Hidden=true, as a desktop
+// that lets the user switch it off without deleting it writes into it.
+static bool EntradaActiva(const std::string& ruta)
 {
     std::string texto;
-    if (!OsLeerEntero(RutaAutoarranque(), &texto, 65536))
+    if (!OsLeerEntero(ruta, &texto, 65536))
         return false;
     for (std::size_t desde = 0; desde < texto.size();) {
         std::size_t fin = texto.find('\n', desde);
@@ -139,4 +157,17 @@ bool OsAutoarranqueActivo()
         desde = fin == std::string::npos ? texto.size() : fin + 1;
     }
     return true;
+}
+
+// Contract: see os.h. The package's entry acts only for a user whose timer
+// is enabled, unless an entry of the same name in the home hides it.
+bool OsAutoarranqueActivo()
+{
+    std::string ruta = RutaAutoarranque();
+    if (!OsRecordatorioDelPaquete())
+        return EntradaActiva(ruta);
+    struct stat st { };
+    if (!ruta.empty() && OsLlamadas.estadoEnlace(ruta.c_str(), &st) == 0)
+        return EntradaActiva(ruta) && OsTemporizadorInstalado();
+    return EntradaActiva(ENTRADA_DEL_PAQUETE) && OsTemporizadorInstalado();
 }

@@ -120,6 +120,15 @@ bool OsEntradaAutoarranque(const std::string& programa, const char* nombre, cons
                            const char* argumentos, std::string* entrada);
 // The contents of the reminder's systemd user service, which runs programa
 // with argumentos (written as they are), and of its timer; false when
-// programa cannot be written in a unit (not UTF-8, a control character).
+// programa cannot be written in a unit (not UTF-8, a control character, a
+// quote or a backslash, which systemd refuses in an executable's name).
 bool OsUnidadesTemporizador(const std::string& programa, const char* descripcion, const char* argumentos,
                             std::string* servicio, std::string* temporizador);
+
+// The reminder of a program the package installed under /usr: its systemd
+// units and login entry are the package's, and a user's choice is only the
+// timer's link in their own directory.
+bool OsRecordatorioDelPaquete();
+// Removes desde and each directory above it while it is empty, up to hasta
+// (left alone).
+void OsBorrarDirectoriosVacios(const std::string& desde, const std::string& hasta);

@@ -3,7 +3,10 @@
 // that runs this very program with a report's switches and a timer that
 // starts it every morning, and at the first chance after a morning the
 // machine was off or asleep (Persistent=true). Enabled as systemctl enables
-// it (a link in timers.target.wants); a user manager that runs is told.
+// it (a link in timers.target.wants); a user manager that runs is told. A
+// program installed by the package under /usr finds the units in
+// /usr/lib/systemd/user and only enables them, so that its purge leaves
+// nothing in a home but a link systemd ignores.
 #include "platform/os/os_interno.h"
 
 #include <cerrno>
@@ -18,6 +21,8 @@
 
 #define UNIDAD ZEVIZOVOZI_ID "-recordatorio"
 #define HORA_TEMPORIZADOR "09:00:00"
+// Where the Debian package puts the user units it ships.
+#define UNIDADES_DEL_PAQUETE "/usr/lib/systemd/user"
 
 extern char** environ;
 
@@ -30,18 +35,16 @@ static std::string SinEspecificadores(const std::string& s)
     return r;
 }
 
-// Contract: see os_interno.h. The command's path in double quotes, inside
-// which "\" and '"' take a backslash, "$" is doubled (no variable is
-// expanded) and so is "%".
+// Contract: see os_interno.h. The command's path in double quotes, with "%"
+// doubled. systemd takes no quote or backslash in an executable's name at all
+// (nor expands "$" there, so it stays as it is): such a path is refused.
 bool OsUnidadesTemporizador(const std::string& programa, const char* descripcion, const char* argumentos,
                             std::string* servicio, std::string* temporizador)
 {
-    if (!OsEsUtf8SinControles(programa) || programa.empty() || programa[0] != '/')
+    if (!OsEsUtf8SinControles(programa) || programa.empty() || programa[0] != '/'
+        || programa.find_first_of("\"'\\") != std::string::npos)
         return false;
-    std::string exec = "\"";
-    for (char c : programa)
-        exec += c == '\\' || c == '"' ? std::string("\\") + c : c == '$' ? std::string("$$") : std::string(1, c);
-    exec = SinEspecificadores(exec + "\"");
+    std::string exec = "\"" + SinEspecificadores(programa) + "\"";
     // Once the program is gone the service is skipped, not failed.
     *servicio = std::string("[Unit]\nDescription=") + descripcion
                 + "\nConditionFileIsExecutable=" + SinEspecificadores(programa)
@@ -67,7 +70,9 @@ static std::string Enlace(const std::string& dir)
 bool OsRutaTemporizador(char* buf, std::size_t tam)
 {
     std::string dir = DirectorioUnidades();
-    return OsCopiarRuta(dir.empty() ? dir : dir + "/" UNIDAD ".timer", buf, tam);
+    if (!dir.empty())
+        dir = OsRecordatorioDelPaquete() ? Enlace(dir) : dir + "/" UNIDAD ".timer";
+    return OsCopiarRuta(dir, buf, tam);
 }
 
 // Contract: see os.h.
@@ -100,7 +105,17 @@ int OsSystemctl(const char* orden, bool conTemporizador)
     return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
 }
 
-// Contract: see os.h.
+// Contract: see os_interno.h.
+bool OsRecordatorioDelPaquete()
+{
+    std::string programa;
+    struct stat st { };
+    return OsProgramaHost(&programa) && programa.compare(0, 5, "/usr/") == 0
+           && OsLlamadas.estadoRuta(UNIDADES_DEL_PAQUETE "/" UNIDAD ".timer", &st) == 0;
+}
+
+// Contract: see os.h. The package's units are only enabled, with the link
+// systemctl makes for a unit outside the user's directory.
 bool OsEscribirTemporizador(const char* descripcion, const char* argumentos)
 {
     std::string programa, servicio, temporizador, dir = DirectorioUnidades();
@@ -108,21 +123,40 @@ bool OsEscribirTemporizador(const char* descripcion, const char* argumentos)
         errno = ENOENT;
         return false;
     }
-    if (!OsProgramaHost(&programa)) {
+    bool delPaquete = OsRecordatorioDelPaquete();
+    if (!delPaquete && !OsProgramaHost(&programa)) {
         errno = ENOENT;
         return false;
     }
-    if (!OsUnidadesTemporizador(programa, descripcion, argumentos, &servicio, &temporizador)) {
-        errno = EINVAL;
+    if (!delPaquete && !OsUnidadesTemporizador(programa, descripcion, argumentos, &servicio, &temporizador)) {
+        errno = EILSEQ;
         return false;
     }
-    if (!OsCrearDirectorios(dir + "/timers.target.wants") || !OsEscribirEntero(dir + "/" UNIDAD ".service", servicio)
-        || !OsEscribirEntero(dir + "/" UNIDAD ".timer", temporizador))
+    if (!OsCrearDirectorios(dir + "/timers.target.wants"))
         return false;
+    if (delPaquete) {
+        // Units of an earlier run from elsewhere would hide the package's.
+        for (const char* tipo : {".service", ".timer"})
+            if (OsLlamadas.borrar((dir + "/" UNIDAD + tipo).c_str()) != 0 && errno != ENOENT)
+                return false;
+    } else if (!OsEscribirEntero(dir + "/" UNIDAD ".service", servicio)
+               || !OsEscribirEntero(dir + "/" UNIDAD ".timer", temporizador)) {
+        return false;
+    }
     std::string enlace = Enlace(dir);
     if (OsLlamadas.borrar(enlace.c_str()) != 0 && errno != ENOENT)
         return false;
-    return ::symlink("../" UNIDAD ".timer", enlace.c_str()) == 0;
+    return ::symlink(delPaquete ? UNIDADES_DEL_PAQUETE "/" UNIDAD ".timer" : "../" UNIDAD ".timer", enlace.c_str())
+           == 0;
+}
+
+// Contract: see os_interno.h.
+void OsBorrarDirectoriosVacios(const std::string& desde, const std::string& hasta)
+{
+    for (std::string dir = desde; dir.size() > hasta.size() && dir.compare(0, hasta.size(), hasta) == 0;
+         dir = OsDirectorioDe(dir))
+        if (::rmdir(dir.c_str()) != 0)
+            return;
 }
 
 // Contract: see os.h.
@@ -134,14 +168,14 @@ bool OsBorrarTemporizador()
     for (const std::string& ruta : {Enlace(dir), dir + "/" UNIDAD ".timer", dir + "/" UNIDAD ".service"})
         if (OsLlamadas.borrar(ruta.c_str()) != 0 && errno != ENOENT)
             return false;
+    OsBorrarDirectoriosVacios(dir + "/timers.target.wants", OsBaseXdg("XDG_CONFIG_HOME", ".config"));
     return true;
 }
 
-// Contract: see os.h.
+// Contract: see os.h. The link leads to the timer, its own or the package's.
 bool OsTemporizadorInstalado()
 {
     std::string dir = DirectorioUnidades();
     struct stat st { };
-    return !dir.empty() && OsLlamadas.estadoRuta((dir + "/" UNIDAD ".service").c_str(), &st) == 0
-           && OsLlamadas.estadoRuta(Enlace(dir).c_str(), &st) == 0;
+    return !dir.empty() && OsLlamadas.estadoRuta(Enlace(dir).c_str(), &st) == 0;
 }

@@ -136,3 +136,12 @@ bool OsEscribirEstado(const char* nombre, const char* texto)
     }
     return OsCrearDirectorios(dir) && OsEscribirEntero(dir + "/" + nombre, texto);
 }
+
+// Contract: see os.h.
+bool OsRutaPrograma(char* buf, std::size_t tam)
+{
+    std::string programa;
+    if (!OsProgramaHost(&programa))
+        programa.clear();
+    return OsCopiarRuta(programa, buf, tam);
+}

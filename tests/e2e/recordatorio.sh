@@ -9,7 +9,9 @@
 # service's command, run as the timer runs it, sends the next day's; a user
 # manager that runs is told (a stand-in systemctl records what it is asked,
 # since none can run here); --recordatorio tells what is on, =no removes it
-# all, and a reminder that cannot be written is an error with status 1.
+# all with the directories it leaves empty; a program path systemd cannot
+# take is refused, and a reminder that cannot be written is an error with
+# status 1.
 source "$(dirname "$0")/lib/comun.bash"
 preparar "${1:-}"
 
@@ -109,6 +111,16 @@ wait "$pid" || falla "the timer's command ended with status $?"
 grep -q '^2024-06-16 ' "$HOME/.local/state/zevizovozi/avisos" ||
   falla "the timer's notification is not noted: $(cat "$HOME/.local/state/zevizovozi/avisos")"
 
+# What the package's login entry runs, --recordatorio=sesion: while the
+# reminder is on, the next 7 days' notification.
+(cd "$programa" && LD_PRELOAD="$FAKETIME_LIB" FAKETIME="@2024-06-17 08:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+  exec ./Festin --recordatorio=sesion) >>"$DIR/salida.log" 2>&1 &
+pid=$!
+esperar_notificacion "--recordatorio=sesion while on"
+dunstctl close
+esperar_sin_proceso "$pid" "--recordatorio=sesion, its notification closed"
+wait "$pid" || falla "--recordatorio=sesion ended with status $?"
+
 # A user manager that runs (its private socket) is told to load and start the
 # timer, and to stop it; a stand-in systemctl records what it is asked.
 mkdir -p "$DIR/bin" "$XDG_RUNTIME_DIR/systemd"
@@ -136,6 +148,37 @@ done
 orden "--recordatorio after" 0 --recordatorio
 grep -q '^El recordatorio está desactivado' "$DIR/out" || falla "--recordatorio after: $(cat "$DIR/out")"
 orden "--recordatorio=no again" 0 --recordatorio=no
+orden "--recordatorio=sesion while off" 0 --recordatorio=sesion
+[ -s "$DIR/out" ] || [ -s "$DIR/err" ] && falla "--recordatorio=sesion while off said: $(cat "$DIR/out" "$DIR/err")"
+for dir in "$HOME/.config/systemd" "$HOME/.config/autostart"; do
+  [ -e "$dir" ] && falla "--recordatorio=no left $dir"
+done
+
+# A program whose path systemd takes in no unit (a quote, a backslash, a tab,
+# a newline, bytes that are no UTF-8) is refused in Spanish, with status 1
+# and nothing written; with "$" or "%" in its path, systemd verifies its units.
+en_otro() {   # en_otro <directory> <what> <expected status> <switches...>
+  local dir=$1 caso=$2 esperado=$3 estado
+  shift 3
+  mkdir -p "$dir"
+  cp "$DIR/Festin" "$DIR/festin-qt.so" "$dir/"
+  (cd "$dir" && exec ./Festin "$@") >"$DIR/out" 2>"$DIR/err" </dev/null
+  estado=$?
+  [ "$estado" = "$esperado" ] || falla "$caso: exit status $estado, expected $esperado (stderr: $(cat "$DIR/err"))"
+}
+for raro in 'comilla"doble' "comilla'simple" 'barra\invertida' $'tabu\tlador' $'salto\nde' $'no\xffutf8'; do
+  en_otro "$DIR/$raro" "a program in «$raro»" 1 --recordatorio=si
+  grep -q '^festin: no se puede activar el recordatorio: systemd no admite la ruta del programa,$' "$DIR/err" ||
+    falla "a program in «$raro» said: $(cat "$DIR/err")"
+  [ -e "$HOME/.config/systemd" ] || [ -e "$HOME/.config/autostart" ] && falla "a refused reminder wrote $(find "$HOME/.config")"
+done
+for raro in '$HOME y ${HOME}' '100%'; do
+  en_otro "$DIR/$raro" "a program in «$raro»" 0 --recordatorio=si
+  salida=$(cd "$unidades" && systemd-analyze --user verify --man=no org.zevizovozi.Festin-recordatorio.timer \
+    org.zevizovozi.Festin-recordatorio.service 2>&1) || falla "systemd-analyze verify, «$raro»: $salida"
+  [ -z "$salida" ] || falla "systemd-analyze verify has something to say of «$raro»: $salida"
+  en_otro "$DIR/$raro" "a program in «$raro», off" 0 --recordatorio=no
+done
 
 export XDG_CONFIG_HOME="$DIR/no-es-directorio"
 touch "$XDG_CONFIG_HOME"

@@ -29,11 +29,14 @@ for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libxcb1 libical3 libcurl4
 done
 
 arq=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
-esperados="/usr/bin/festin
+esperados="/etc/xdg/autostart/$id-recordatorio.desktop
+/usr/bin/festin
 /usr/bin/festin-contactos
 /usr/lib/$arq/zevizovozi/Festin
 /usr/lib/$arq/zevizovozi/festin-contactos
 /usr/lib/$arq/zevizovozi/festin-qt.so
+/usr/lib/systemd/user/$id-recordatorio.service
+/usr/lib/systemd/user/$id-recordatorio.timer
 /usr/share/applications/$id.desktop
 /usr/share/doc/zevizovozi/README.md.gz
 /usr/share/doc/zevizovozi/changelog.gz
@@ -69,7 +72,9 @@ done
 "$tmp/usr/bin/festin-contactos" --help >/dev/null 2>&1 || falla "/usr/bin/festin-contactos does not start the command"
 grep -qx 'Exec=/usr/bin/festin' "$tmp/usr/share/applications/$id.desktop" ||
   falla "the desktop entry starts $(grep '^Exec' "$tmp/usr/share/applications/$id.desktop" | head -n 1)"
-salida=$(desktop-file-validate "$tmp/usr/share/applications/$id.desktop" 2>&1) || falla "desktop-file-validate: $salida"
+for entrada in "$tmp/usr/share/applications/$id.desktop" "$tmp/etc/xdg/autostart/$id-recordatorio.desktop"; do
+  salida=$(desktop-file-validate "$entrada" 2>&1) || falla "desktop-file-validate: $salida"
+done
 for pagina in festin festin-contactos; do
   gzip -t "$tmp/usr/share/man/man1/$pagina.1.gz" || falla "the man page $pagina.1.gz is no gzip file"
 done
