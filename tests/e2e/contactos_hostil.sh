@@ -4,7 +4,7 @@
 # (lib/servidor_hostil.py), one case a run: hrefs outside the calendar in
 # every shape, an absolute URL of another server, an ETag that carries a
 # header, a redirect to another port of the same host, endless batches of
-# cards, an answer a byte at a time, a DTD and a gzip bomb. Each case is
+# cards, one batch as large as an answer may be, an answer a byte at a time, a DTD and a gzip bomb. Each case is
 # judged from the server's own log of requests: none went outside the
 # collection, none carried the credentials to another origin, none carried
 # a header the server wrote; and the tool still wrote inside the collection.
@@ -106,6 +106,15 @@ cmp -s "$DATOS" "$DIR/antes.agd" || falla "endless batches: the data file change
 [ "$MEDIR" = 0 ] || [ "$PICO" -lt 128 ] || falla "endless batches: peak memory $PICO MiB, not under twice the budget"
 echo "endless batches: peak memory $PICO MiB"
 registro_limpio "endless batches" /libreta/ "$PUERTO"
+servidores_parar
+
+# The largest answer the run takes, and the cards read from it, fit in twice the budget.
+hostil grande
+pico importar "http://127.0.0.1:$PUERTO/libreta/" --datos "$DATOS" --prueba
+termina "one large batch" 0 "Tarjetas leídas: 100"
+[ "$MEDIR" = 0 ] || [ "$PICO" -lt 128 ] || falla "one large batch: peak memory $PICO MiB, not under twice the budget"
+echo "one large batch: peak memory $PICO MiB"
+registro_limpio "one large batch" /libreta/ "$PUERTO"
 servidores_parar
 
 hostil goteo

@@ -14,7 +14,8 @@
 # absoluta (an event of ours at an absolute URL of the other server), etag
 # (an event of ours whose ETag holds CR LF and a header), puerto (the
 # calendar redirects to the same path of the other port), tandas (an address
-# book of endless members, each multiget answered with 9 MB of cards), goteo
+# book of endless members, each multiget answered with 9 MB of cards), grande
+# (an address book of a hundred members, answered in one multiget of 31 MB), goteo
 # (an answer a byte at a time), dtd (the calendar's events in a multistatus
 # with an internal DTD), gzip (the calendar's events as a gzip bomb). Every calendar also lists /cal/bueno.ics,
 # an event of ours that is no record's, which the tool may delete.
@@ -120,10 +121,11 @@ class Atender(http.server.BaseHTTPRequestHandler):
         if self.command == "PROPFIND" and self.headers.get("Depth") == "0":
             return self.enviar(207, multiestado(respuesta("/libreta/", LIB)))
         if self.command == "PROPFIND":
-            miembros = "".join(respuesta("/libreta/t%06d.vcf" % i, "") for i in range(100000))
+            n = 100 if caso == "grande" else 100000
+            miembros = "".join(respuesta("/libreta/t%06d.vcf" % i, "") for i in range(n))
             return self.enviar(207, multiestado(respuesta("/libreta/", LIB) + miembros))
-        # Every card asked for, each with 90 KB of notes.
-        nota = "x" * 90000
+        # Every card asked for, each with 90 KB of notes (310 KB when grande).
+        nota = "x" * (310000 if caso == "grande" else 90000)
         tarjetas = ""
         for href in pedido.decode().split("<d:href>")[1:]:
             href = href.split("<")[0]
