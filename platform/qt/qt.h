@@ -83,9 +83,9 @@ QChar PmQtMnemonico(const std::string& texto);          // the letter after "~",
 void PmQtTitular(const Ventana* v, QWidget* w);         // its text as w's accessible name, and its title if a window
 
 // ---------------------------------------------------------------- controls
-QFont PmQtFuenteDe(const std::string& nombreTamano);               // "18.Tms Rmn" -> a serif font of 18 points
-QFont PmQtFuenteEscalada(QFont f, qreal factor);                   // f at factor times its size, points or pixels
-double PmQtContraste(const QColor& a, const QColor& b);            // WCAG's ratio, 1 to 21
+QFont PmQtFuenteDe(const std::string& nombreTamano);                 // "18.Tms Rmn" -> a serif font of 18 points
+QFont PmQtFuenteEscalada(QFont f, qreal factor);                     // f at factor times its size, points or pixels
+double PmQtContraste(const QColor& a, const QColor& b);              // WCAG's ratio, 1 to 21
 QColor PmQtColorLegible(const QColor& deseado, const QPalette& p);   // deseado, or the nearest that reads on p
 
 // ------------------------------------------------------------ frames
