@@ -130,8 +130,9 @@ static bool NombraLaCopia(const char* Nomb, const char* Ext)
 }
 
 // The records of the copy belong to the file it names, in the data directory
-// of this start; while another editor holds that file they are not taken up
-// here, and the copy stays for a later start. True when its lock is ours.
+// of this start; while another editor holds that file, or its lock cannot be
+// had for another reason, they are not taken up here, and the copy stays for
+// a later start. True when its lock is ours.
 static bool BloquearArchivoDeLaCopia(const char* Nomb, const char* Ext)
 {
     tUbicacion inicial;
@@ -139,18 +140,23 @@ static bool BloquearArchivoDeLaCopia(const char* Nomb, const char* Ext)
     CopiarTexto(NombArch, sizeof NombArch, Nomb);
     CopiarTexto(Extension, sizeof Extension, Ext);
     bool bien = BloquearArchivoDatos();
-    RestaurarUbicacion(&inicial);
     if (!bien) {
-        char Mensaje[300];
+        char Mensaje[800];
         CopiarTexto(Mensaje, sizeof Mensaje,
                     "La última ejecución de \"Festin\" dejó modificaciones sin guardar del archivo "_850);
         AgregarTexto(Mensaje, sizeof Mensaje, Nomb);
         AgregarTexto(Mensaje, sizeof Mensaje, Ext);
+        if (BloqueoOcupado()) {
+            AgregarTexto(Mensaje, sizeof Mensaje, ", que ahora está abierto en otra ventana de Festin."_850);
+        } else {
+            AgregarTexto(Mensaje, sizeof Mensaje, ", que ahora no se puede modificar sin peligro.\n"_850);
+            AgregarMotivoBloqueo(Mensaje, sizeof Mensaje);
+        }
         AgregarTexto(Mensaje, sizeof Mensaje,
-                     ", que ahora está abierto en otra ventana de Festin.\nSe ofrecerán de nuevo cuando se "
-                     "inicie Festin con ese archivo cerrado."_850);
+                     "\nSe ofrecerán de nuevo cuando se inicie Festin con ese archivo libre."_850);
         Avisar(HWND_DESKTOP, Mensaje);
     }
+    RestaurarUbicacion(&inicial);
     return bien;
 }
 

@@ -4,7 +4,8 @@
 # and festin-contactos: a lock file beside the data file that is a FIFO, a
 # symbolic link or a directory makes the main window say so, naming the
 # file, and offer the file read-only or not at all, and makes an import end
-# with status 1 having changed nothing; a data file with a second name (a
+# with status 1 having changed nothing, and a copy a crash left of that file
+# is not taken up but kept, saying why; a data file with a second name (a
 # hard link) is offered read-only too, since a save would leave the other
 # name with the old records, and an import through either name is refused;
 # the temporary copy's lock file a FIFO keeps the window from writing the
@@ -61,6 +62,24 @@ tecla "$aviso" Return
 tecla "$consulta" F3
 esperar_fin_bien "F3 in the read-only window"
 [ -p "$BLOQUEO" ] || falla "the FIFO lock file was replaced"
+
+# A copy a crash left, of a file whose lock cannot be had, is not taken up:
+# the user is told why, and it stays for a later start.
+"$PYTHON" -c 'import struct, sys
+open(sys.argv[1], "wb").write(struct.pack("<33s5s33s33sbbi", b"Festin", b".AGD", b"Luis", b"Soto", 1, 1, 1990))' \
+  "$DIR/Festin.TMP"
+cp "$DIR/Festin.TMP" "$DIR/copia.antes"
+arrancar "$HOY_E2E"
+aviso=$(esperar_ventana 'ATENCION') || falla "a start with a copy of a file whose lock is a FIFO was not told anything"
+comprobar_texto "the box of the copy of a file whose lock is a FIFO" "¡ATENCION!" "La última ejecución de \"Festin\" dejó modificaciones sin guardar del archivo Festin.AGD, que ahora no se puede modificar sin peligro.
+Su archivo de bloqueo, $BLOQUEO, no es un archivo común: es un directorio, una tubería o un dispositivo.
+Se ofrecerán de nuevo cuando se inicie Festin con ese archivo libre."
+tecla "$aviso" Return
+aviso=$(esperar_ventana 'ATENCION') || falla "the main window was not told of its lock file"
+tecla "$aviso" Tab Return
+esperar_fin_bien "No in the box of a FIFO lock file, after the copy's"
+cmp -s "$DIR/Festin.TMP" "$DIR/copia.antes" || falla "the copy of a file whose lock is a FIFO did not stay as it was"
+rm "$DIR/Festin.TMP" "$DIR/copia.antes"
 
 # ------------------------------- a link and a directory as the lock file
 rm "$BLOQUEO"
