@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The automation's readers: what a test can see of the windows, in UTF-8.
 #include "platform/auto/pmauto.h"
+#include "platform/pm/giratorio.h"
 #include "platform/qt/qt.h"
+#include "platform/qt/qt_cajamsg.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -56,8 +58,8 @@ std::string PmAutoTitulo(HWND hwnd)
     Ventana* v = PmVentana(hwnd);
     if (v == nullptr)
         return "";
-    if (v->tipo == PM_CAJA)
-        return Utf8(PmQtDe850(v->tituloCaja));
+    if (const PmQtCajaMsg* c = PmQtCajaMsgDe(v))
+        return Utf8(PmQtDe850(c->titulo));
     return Utf8(PmQtDe850(PmTextoActual(v)));
 }
 
@@ -83,7 +85,7 @@ LONG PmAutoValorSpin(HWND spin)
     Ventana* v = PmVentana(spin);
     if (v == nullptr || v->tipo != PM_SPIN)
         return 0;
-    return v->widget ? static_cast<QSpinBox*>(PmQtWidget(v))->value() : v->valor;
+    return v->widget ? static_cast<QSpinBox*>(PmQtWidget(v))->value() : PmGiroDe(v)->valor;
 }
 
 HWND PmAutoFoco()
@@ -238,7 +240,7 @@ std::string PmAutoCajaTexto(HWND caja)
 ULONG PmAutoCajaEstilo(HWND caja)
 {
     Ventana* v = PmVentana(caja);
-    return v != nullptr && v->tipo == PM_CAJA ? v->estiloCaja : 0;
+    return v != nullptr && PmQtCajaMsgDe(v) != nullptr ? PmQtCajaMsgDe(v)->estilo : 0;
 }
 
 namespace {

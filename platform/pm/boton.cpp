@@ -2,8 +2,8 @@
 // Push buttons (WC_BUTTON). A click reaches the owner as WM_COMMAND; the
 // widget is the toolkit half's (qt_boton.cpp there). A letter is the button's
 // mnemonic whatever its case, as the toolkit compares letters.
+#include "platform/pm/boton.h"
 #include "platform/cp850.h"
-#include "platform/pm/interno.h"
 
 namespace {
 

@@ -11,8 +11,10 @@
 
 #include "platform/pm/interno.h"
 
-// The layout core and module share: bumped whenever a row or Ventana changes.
-#define PM_VERSION_CONTROLADOR 4
+// The layout core and module share: bumped whenever a row, Ventana or a
+// class's own state (boton.h, estatico.h, lista.h, entrada.h, giratorio.h)
+// changes.
+#define PM_VERSION_CONTROLADOR 5
 
 struct PmControlador {
     // What the table was built for; the core refuses any other. These three

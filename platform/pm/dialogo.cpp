@@ -5,7 +5,9 @@
 // shown. WinProcessDlg runs the modal loop until WinDismissDlg; the default
 // dialog procedure dismisses on commands and answers the dialog keys (Esc,
 // Enter, arrows among the buttons, a button's letter).
+#include "platform/pm/boton.h"
 #include "platform/pm/controlador.h"
+#include "platform/pm/estatico.h"
 
 #include <cstdlib>
 
@@ -56,7 +58,7 @@ void EnlazarMnemonicos(const std::vector<HWND>& hijos)
             continue;
         for (std::size_t j = i + 1; j < hijos.size(); j++)
             if (Ventana* c = PmVentana(hijos[j]); PmEsTabStop(c)) {
-                l->companero = c->hwnd;
+                PmEstaticoDe(l)->companero = c->hwnd;
                 break;
             }
     }
@@ -84,7 +86,7 @@ void Pulsar(HWND boton)
         return;
     // A realised button clicks as a user's click does, which a screen reader sees.
     if (b->widget) {
-        b->pulsado = true;
+        PmBotonDe(b)->pulsado = true;
         PmElControlador()->alWidget(b);
     } else {
         WinPostMsg(b->dueno, WM_COMMAND, MPFROMSHORT(b->id), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));

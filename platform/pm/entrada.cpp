@@ -5,13 +5,15 @@
 // entry keeps the text and the limit; the widget takes only characters that
 // code page 850 can hold, so whatever is typed can be read back into the
 // program's buffers.
+#include "platform/pm/entrada.h"
 #include "platform/pm/controlador.h"
 
 void PmCortarEntrada(Ventana* v)
 {
     // Each code page 850 byte is one character.
-    if (v->texto.size() > static_cast<std::size_t>(v->limite))
-        v->texto.resize(static_cast<std::size_t>(v->limite));
+    auto limite = static_cast<std::size_t>(PmEntradaDe(v)->limite);
+    if (v->texto.size() > limite)
+        v->texto.resize(limite);
 }
 
 MRESULT PmEntradaProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
@@ -21,7 +23,7 @@ MRESULT PmEntradaProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         return MRFROMLONG(0);
     switch (msg) {
     case EM_SETTEXTLIMIT:
-        v->limite = SHORT1FROMMP(mp1);
+        PmEntradaDe(v)->limite = SHORT1FROMMP(mp1);
         if (v->widget)
             PmElControlador()->delWidget(v, false);   // what was typed
         PmCortarEntrada(v);

@@ -2,7 +2,7 @@
 // Static controls (WC_STATIC): they take no input of their own; their widgets
 // (the toolkit half's qt_estatico.cpp) show text, group boxes, filled
 // rectangles and icons.
-#include "platform/pm/interno.h"
+#include "platform/pm/estatico.h"
 
 MRESULT PmEstaticoProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
 {

@@ -9,13 +9,14 @@
 // spin button is created with is never shown: it is its caption. Until it is
 // realised the entry keeps the limits and the value (0 to 99 and 0 at first).
 // SPBS_JUSTRIGHT aligns the number right; SPBS_FASTSPIN speeds up a held key.
+#include "platform/pm/giratorio.h"
 #include "platform/pm/controlador.h"
 
 #include <algorithm>
 
-LONG PmGiroAcotado(const Ventana* spin, long long valor)
+LONG PmGiroAcotado(const PmGiro* giro, long long valor)
 {
-    return static_cast<LONG>(std::clamp<long long>(valor, spin->giroInferior, spin->giroSuperior));
+    return static_cast<LONG>(std::clamp<long long>(valor, giro->inferior, giro->superior));
 }
 
 MRESULT PmSpinProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
@@ -23,18 +24,19 @@ MRESULT PmSpinProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
     Ventana* v = PmVentana(hwnd);
     if (v == nullptr)
         return MRFROMLONG(0);
+    PmGiro* g = PmGiroDe(v);
     switch (msg) {
     case SPBM_SETLIMITS:
         if (v->widget)
             PmElControlador()->delWidget(v, false);   // where the arrows left it
-        v->giroInferior = std::min(LONGFROMMP(mp2), LONGFROMMP(mp1));
-        v->giroSuperior = std::max(LONGFROMMP(mp2), LONGFROMMP(mp1));
-        v->giroValor = PmGiroAcotado(v, v->giroValor);
+        g->inferior = std::min(LONGFROMMP(mp2), LONGFROMMP(mp1));
+        g->superior = std::max(LONGFROMMP(mp2), LONGFROMMP(mp1));
+        g->valor = PmGiroAcotado(g, g->valor);
         if (v->widget)
             PmElControlador()->alWidget(v);
         return MRFROMLONG(TRUE);
     case SPBM_SETCURRENTVALUE:
-        v->giroValor = PmGiroAcotado(v, LONGFROMMP(mp1));
+        g->valor = PmGiroAcotado(g, LONGFROMMP(mp1));
         if (v->widget)
             PmElControlador()->alWidget(v);
         return MRFROMLONG(TRUE);
@@ -42,8 +44,8 @@ MRESULT PmSpinProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
         if (v->widget)
             PmElControlador()->delWidget(v, SHORT2FROMMP(mp2) != SPBQ_DONOTUPDATE);   // what was typed, as typed
         if (LONG* valor = static_cast<LONG*>(PVOIDFROMMP(mp1)))
-            *valor = v->giroValor;
-        return MRFROMLONG(v->giroValor >= v->giroInferior && v->giroValor <= v->giroSuperior);
+            *valor = g->valor;
+        return MRFROMLONG(g->valor >= g->inferior && g->valor <= g->superior);
     }
     case WM_CHAR: return PmPasarAlDueno(hwnd, msg, mp1, mp2);
     default: return MRFROMLONG(0);

@@ -8,7 +8,7 @@
 
 #include "platform/pm/pm.h"
 
-#include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,12 +29,11 @@ enum PmTipo {
     PM_ARCHIVO,   // the file dialog while it is open
 };
 
-// A change to a list box's items that its widget has not taken yet (its
-// updates are off): an insertion of texto at indice, or a deletion there.
-struct PmCambioLista {
-    bool insertar;
-    int indice;
-    std::string texto;
+// A class's own state lives beside its control, in the class's header
+// (boton.h, estatico.h, lista.h, entrada.h, giratorio.h), which says how to
+// reach it from the entry; the entry only points at it.
+struct PmDatosClase {
+    virtual ~PmDatosClase() = default;
 };
 
 struct Ventana {
@@ -64,20 +63,10 @@ struct Ventana {
     HMODULE modulo = 0;
     bool descartado = false;     // dialog: WinDismissDlg was called
     ULONG resultado = DID_ERROR;
-    ULONG estiloCaja = 0;        // message box: its MB_* style
-    std::string tituloCaja;      // message box: its title, for the readers
-    bool valor = false;          // a text static created empty: it shows a value the program writes
-    std::string rotulo;          // a spin button's caption: the text it was created with, never shown
     double orden = 0;            // stacking among its siblings: the highest on top
     bool actualizar = true;      // WinEnableWindowUpdate
     HWND foco = 0;               // top-level: the control that has (or gets) its focus
-    HWND companero = 0;          // a label: the control its mnemonic moves the focus to
-    bool pulsado = false;        // a push button: a click its widget has yet to give
-    std::deque<std::string> items;                             // list box, code page 850
-    std::vector<PmCambioLista> pendientes;                     // list box: changes its widget still has to take,
-    bool vaciada = false;                                      // ... or all of them after it was emptied
-    LONG giroInferior = 0, giroSuperior = 99, giroValor = 0;   // spin button: limits, value
-    int limite = 32;                                           // entry field: characters it takes
+    std::unique_ptr<PmDatosClase> datos;   // its class's own state (a control's), null for a class that keeps none
     void* widget = nullptr;   // the toolkit's widget: null until realised, and again once it is gone
 };
 
@@ -149,10 +138,6 @@ MRESULT PmEntradaProc(HWND, ULONG, MPARAM, MPARAM);
 MRESULT PmSpinProc(HWND, ULONG, MPARAM, MPARAM);
 MRESULT PmFrameProc(HWND, ULONG, MPARAM, MPARAM);
 MRESULT PmPasarAlDueno(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);   // WM_CHAR a control did not use
-bool PmEsBotonPulsable(Ventana* v);                                     // a push button
-bool PmEsMnemonico(const Ventana* boton, USHORT caracter);              // its "~" letter, letter case aside
-void PmCortarEntrada(Ventana* v);                                       // an entry field's text within its limit
-LONG PmGiroAcotado(const Ventana* spin, long long valor);               // valor within the spin button's limits
 bool PmEsTabStop(const Ventana* v);                                     // WS_TABSTOP, enabled and not hidden
 void PmAplicarPresentacion(Ventana* v);   // colour and font of the entry on its widget, once it has one
 

@@ -5,6 +5,7 @@
 // for its widget, which takes them at once; while the list's updates are off
 // they wait and go to it in one go when they are switched on again (after
 // an emptying, as one fill of the widget's items).
+#include "platform/pm/lista.h"
 #include "platform/pm/controlador.h"
 
 namespace {
@@ -14,12 +15,13 @@ void Cambiar(Ventana* v, bool insertar, int indice)
 {
     if (!v->widget)
         return;
-    if (v->items.empty()) {
+    PmLista* l = PmListaDe(v);
+    if (l->items.empty()) {
         // Whatever waited is moot: the widget is emptied and filled anew.
-        v->pendientes.clear();
-        v->vaciada = true;
-    } else if (!v->vaciada) {
-        v->pendientes.push_back({insertar, indice, insertar ? v->items[static_cast<std::size_t>(indice)] : ""});
+        l->pendientes.clear();
+        l->vaciada = true;
+    } else if (!l->vaciada) {
+        l->pendientes.push_back({insertar, indice, insertar ? l->items[static_cast<std::size_t>(indice)] : ""});
     }
     if (v->actualizar)
         PmElControlador()->alWidget(v);
@@ -32,7 +34,7 @@ MRESULT PmListaProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
     Ventana* v = PmVentana(hwnd);
     if (v == nullptr)
         return MRFROMLONG(0);
-    std::deque<std::string>& items = v->items;
+    std::deque<std::string>& items = PmListaDe(v)->items;
     int cantidad = static_cast<int>(items.size());
     switch (msg) {
     case LM_INSERTITEM: {

@@ -8,7 +8,12 @@
 // vector starts again whenever no window is left, the handles going on from
 // where they were, so that a process that makes windows again and again (a
 // fuzz target) does not grow it without end.
+#include "platform/pm/boton.h"
+#include "platform/pm/entrada.h"
 #include "platform/pm/estado.h"
+#include "platform/pm/estatico.h"
+#include "platform/pm/giratorio.h"
+#include "platform/pm/lista.h"
 
 #include <cstring>
 #include <map>
@@ -50,6 +55,14 @@ Ventana* PmNuevaVentana(PmTipo tipo)
     Ventana* v = new Ventana;
     v->hwnd = LaTabla().primero + static_cast<HWND>(LaTabla().porHandle.size());
     v->tipo = tipo;
+    switch (tipo) {
+    case PM_BOTON: v->datos = std::make_unique<PmBoton>(); break;
+    case PM_ESTATICO: v->datos = std::make_unique<PmEstatico>(); break;
+    case PM_LISTA: v->datos = std::make_unique<PmLista>(); break;
+    case PM_ENTRADA: v->datos = std::make_unique<PmEntrada>(); break;
+    case PM_SPIN: v->datos = std::make_unique<PmGiro>(); break;
+    default: break;
+    }
     LaTabla().porHandle.push_back(v);
     LaTabla().ventanas[v->hwnd] = v;
     return v;
@@ -202,10 +215,10 @@ HWND WinCreateWindow(HWND padre, PCSZ clase, PCSZ texto, ULONG estilo, LONG x, L
     v->cyAvisado = cy;
     // HWND_TOP, and the newest sibling lies on top anyway.
     v->orden = detras == HWND_BOTTOM ? PmOrdenAbajo() : PmOrdenArriba();
-    if (v->tipo == PM_ESTATICO)
-        v->valor = (v->estilo & 0x1F) == SS_TEXT && v->texto.empty();
-    if (v->tipo == PM_SPIN)
-        v->rotulo = v->texto;
+    if (PmEstatico* e = PmEstaticoDe(v))
+        e->valor = (v->estilo & 0x1F) == SS_TEXT && v->texto.empty();
+    if (PmGiro* g = PmGiroDe(v))
+        g->rotulo = v->texto;
     HWND h = v->hwnd;
 
     // A self-sizing static's size is its text's in its font: Qt measures it

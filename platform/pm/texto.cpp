@@ -4,6 +4,8 @@
 // realised entry field or spin button. The entry holds code page 850; the
 // toolkit half converts at its edge.
 #include "platform/pm/controlador.h"
+#include "platform/pm/entrada.h"
+#include "platform/pm/giratorio.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -24,7 +26,7 @@ std::string PmTextoActual(Ventana* v)
     if (v->widget)
         PmElControlador()->delWidget(v, false);   // an entry field's or spin button's text as typed
     else if (v->tipo == PM_SPIN)
-        return std::to_string(v->giroValor);
+        return std::to_string(PmGiroDe(v)->valor);
     return v->texto;
 }
 

@@ -9,6 +9,8 @@
 // of the list that follows it. A focused list that was refilled with lines is
 // read anew by the screen reader itself (qt_lista.cpp), so it is not announced
 // twice.
+#include "platform/pm/estatico.h"
+#include "platform/pm/lista.h"
 #include "platform/qt/qt.h"
 #include "platform/qt/qt_accesible.h"
 
@@ -50,7 +52,7 @@ void Valores(QAccessibleInterface* i, QStringList* nombres)
         if (h == nullptr)
             continue;
         Ventana* v = PmQtVentanaDeObjeto(h->object());
-        if (v != nullptr && PmQtWidget(v) == h->object() && v->tipo == PM_ESTATICO && v->valor)
+        if (v != nullptr && PmQtWidget(v) == h->object() && PmEstaticoDe(v) != nullptr && PmEstaticoDe(v)->valor)
             nombres->append(h->text(QAccessible::Name));
         Valores(h, nombres);
     }
@@ -63,7 +65,8 @@ void Anunciar(PmQtAviso* a)
     Ventana* marco = PmQtVentanaDeObjeto(ventana);
     QStringList partes;
     // A focused list with lines is read anew by the screen reader itself.
-    Ventana* l = PmQtVentanaDeObjeto(a->lista);
+    Ventana* lv = PmQtVentanaDeObjeto(a->lista);
+    const PmLista* l = lv != nullptr ? PmListaDe(lv) : nullptr;
     bool leidaDeNuevo = l != nullptr && a->lista == QApplication::focusWidget() && !l->items.empty();
     if (marco != nullptr && a->titulo && !leidaDeNuevo)
         partes.append(PmQtTextoSinMarca(marco->texto));

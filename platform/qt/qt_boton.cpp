@@ -5,6 +5,7 @@
 // client the accelerator table owns the keys, so the mnemonic is shown but
 // never becomes a Qt shortcut. A text the program sets, and a click it
 // gives, reach the widget as the entry's state.
+#include "platform/pm/boton.h"
 #include "platform/qt/qt.h"
 #include "platform/qt/qt_accesible.h"
 
@@ -40,8 +41,10 @@ void AlWidget(Ventana* v)
 {
     if (v->textoNuevo)
         Texto(v);
-    if (v->pulsado)
+    if (PmBoton* b = PmBotonDe(v); b->pulsado) {
+        b->pulsado = false;
         static_cast<QPushButton*>(PmQtWidget(v))->click();
+    }
 }
 
 // Space presses it; every other key means something to the window.

@@ -6,8 +6,8 @@
 // Cancel where there is one and OK in an OK-only box; a Yes/No box can only be
 // answered, so Esc and its close button do nothing. Centred on the screen,
 // above its owner's frame when that is mapped.
+#include "platform/qt/qt_cajamsg.h"
 #include "platform/cp850.h"
-#include "platform/qt/qt.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -118,8 +118,10 @@ ULONG PmQtCajaMensaje(HWND dueno, PCSZ texto, PCSZ titulo, ULONG estilo)
     v->padre = HWND_DESKTOP;
     v->dueno = dueno;
     v->texto = texto != nullptr ? texto : "";
-    v->tituloCaja = titulo != nullptr ? titulo : "";
-    v->estiloCaja = estilo;
+    auto propio = std::make_unique<PmQtCajaMsg>();
+    propio->titulo = titulo != nullptr ? titulo : "";
+    propio->estilo = estilo;
+    v->datos = std::move(propio);
     PmQtAsociarWidget(v, &caja);
     PmQtHacerTransitoria(v, &caja);
     PmObservadores.modalAbierta(hwnd);

@@ -6,6 +6,7 @@
 // typed. ES_MARGIN draws a frame; the line (qt_campo.cpp) shows accents and
 // descenders whole.
 #include "platform/os/os_transliteracion.h"
+#include "platform/pm/entrada.h"
 #include "platform/qt/qt.h"
 #include "platform/qt/qt_campo.h"
 
@@ -41,7 +42,7 @@ public:
 QWidget* Crear(Ventana* v, QWidget* padre)
 {
     QLineEdit* e = PmQtNuevoCampo(padre, (v->estilo & ES_MARGIN) != 0);
-    e->setMaxLength(v->limite);
+    e->setMaxLength(PmEntradaDe(v)->limite);
     e->setValidator(new ValidadorLegible(e));
     e->setFocusPolicy((v->estilo & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
     e->setText(PmQtDe850(v->texto));
@@ -54,14 +55,14 @@ QWidget* Crear(Ventana* v, QWidget* padre)
 void AlWidget(Ventana* v)
 {
     auto* e = static_cast<QLineEdit*>(PmQtWidget(v));
-    e->setMaxLength(v->limite);
+    e->setMaxLength(PmEntradaDe(v)->limite);
     if (v->textoNuevo)
         e->setText(PmQtDe850(v->texto));
 }
 
 void DelWidget(Ventana* v, bool)
 {
-    A850(static_cast<QLineEdit*>(PmQtWidget(v))->text(), v->limite, &v->texto);
+    A850(static_cast<QLineEdit*>(PmQtWidget(v))->text(), PmEntradaDe(v)->limite, &v->texto);
 }
 
 // The arrows up and down and the page keys move among the window's fields.

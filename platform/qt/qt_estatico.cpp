@@ -5,6 +5,7 @@
 // foreground colour, SS_ICON an icon resource ("#1") drawn 32 x 32, centred.
 // SS_AUTOSIZE fits the control to its text when it is created. A label's
 // mnemonic moves the focus to its companion control (its buddy).
+#include "platform/pm/estatico.h"
 #include "platform/qt/qt.h"
 
 #include <QGroupBox>
@@ -96,7 +97,7 @@ void Texto(Ventana* v)
         break;
     }
     PmQtNombrarControl(v);
-    if (v->valor)
+    if (PmEstaticoDe(v)->valor)
         PmQtAvisarCambio(v);
 }
 
@@ -151,7 +152,7 @@ void Presentacion(Ventana* v)
 // A label's buddy, the control its mnemonic moves the focus to.
 void Enlazar(Ventana* v)
 {
-    if (Ventana* c = PmVentana(v->companero); c != nullptr && c->widget && v->widget) {
+    if (Ventana* c = PmVentana(PmEstaticoDe(v)->companero); c != nullptr && c->widget && v->widget) {
         static_cast<QLabel*>(PmQtWidget(v))->setBuddy(PmQtWidget(c));
         Texto(v);
     }

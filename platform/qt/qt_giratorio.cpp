@@ -4,6 +4,7 @@
 // number of the upper limit's digits, kept as typed until the program reads
 // it. A screen reader is told the entry's limits as the range, not what typing
 // may reach; the rest of what it reads is the field's own.
+#include "platform/pm/giratorio.h"
 #include "platform/qt/qt.h"
 
 #include <QAccessible>
@@ -24,18 +25,20 @@ public:
 
     void Fijar(const Ventana* v)
     {
+        const PmGiro* g = PmGiroDe(v);
         LONG tope = 9;
-        while (tope < v->giroSuperior && tope < 99999999)
+        while (tope < g->superior && tope < 99999999)
             tope = tope * 10 + 9;
-        setRange(std::min<LONG>(v->giroInferior, 0), std::max(tope, v->giroSuperior));
-        setValue(v->giroValor);
+        setRange(std::min<LONG>(g->inferior, 0), std::max(tope, g->superior));
+        setValue(g->valor);
     }
     QLineEdit* Linea() const { return lineEdit(); }
     void stepBy(int pasos) override
     {
         if (Ventana* v = Entrada()) {
-            v->giroValor = PmGiroAcotado(v, static_cast<long long>(value()) + pasos);
-            setValue(v->giroValor);
+            PmGiro* g = PmGiroDe(v);
+            g->valor = PmGiroAcotado(g, static_cast<long long>(value()) + pasos);
+            setValue(g->valor);
             selectAll();
         }
     }
@@ -50,9 +53,9 @@ public:
     {
         StepEnabled e = StepNone;
         if (const Ventana* v = Entrada()) {
-            if (value() < v->giroSuperior)
+            if (value() < PmGiroDe(v)->superior)
                 e |= StepUpEnabled;
-            if (value() > v->giroInferior)
+            if (value() > PmGiroDe(v)->inferior)
                 e |= StepDownEnabled;
         }
         return e;
@@ -133,7 +136,7 @@ private:
     QVariant Limite(bool superior) const
     {
         if (const Ventana* v = Giro()->Entrada())
-            return static_cast<int>(superior ? v->giroSuperior : v->giroInferior);
+            return static_cast<int>(superior ? PmGiroDe(v)->superior : PmGiroDe(v)->inferior);
         return superior ? Giro()->maximum() : Giro()->minimum();
     }
 };
@@ -166,7 +169,7 @@ void DelWidget(Ventana* v, bool comoTecleado)
     auto* s = static_cast<GiroPm*>(PmQtWidget(v));
     if (comoTecleado)
         s->interpretText();
-    v->giroValor = s->value();
+    PmGiroDe(v)->valor = s->value();
     PmQtA850(s->cleanText(), &v->texto);   // as typed
 }
 

@@ -5,6 +5,7 @@
 // horizontal scroll bar when a line is wider than the box; without it lines
 // are cut at the edge. A list that has the focus always has a current line,
 // which shows the focus and is what a screen reader reads.
+#include "platform/pm/lista.h"
 #include "platform/qt/qt.h"
 
 #include <QAccessible>
@@ -86,20 +87,21 @@ void Rellenar(Ventana* v)
     // emptied and filled, it shows its top left, and has no current line
     // unless it has the focus: then its first line is current.
     QListWidget* l = Lista(v);
-    int nuevas = static_cast<int>(v->items.size());
+    PmLista* d = PmListaDe(v);
+    int nuevas = static_cast<int>(d->items.size());
     if (l->count() > nuevas)
         l->model()->removeRows(nuevas, l->count() - nuevas);
     for (int i = 0; i < l->count(); i++)
-        l->item(i)->setText(PmQtDe850(v->items[static_cast<std::size_t>(i)]));
+        l->item(i)->setText(PmQtDe850(d->items[static_cast<std::size_t>(i)]));
     QStringList resto;
-    for (auto i = v->items.begin() + l->count(); i != v->items.end(); ++i)
+    for (auto i = d->items.begin() + l->count(); i != d->items.end(); ++i)
         resto.append(PmQtDe850(*i));
     l->addItems(resto);
     l->selectionModel()->clear();
     l->verticalScrollBar()->setValue(l->verticalScrollBar()->minimum());
     l->horizontalScrollBar()->setValue(l->horizontalScrollBar()->minimum());
-    v->pendientes.clear();
-    v->vaciada = false;
+    d->pendientes.clear();
+    d->vaciada = false;
     // Other lines, even in reused items: a screen reader drops what it knew of
     // them, and so reads the focused list anew, its name and its first line.
     if (QAccessible::isActive()) {
@@ -127,16 +129,17 @@ void AlWidget(Ventana* v)
 {
     // An emptied list, or a widget that has no items yet (a new one), takes
     // them all.
-    if (v->vaciada || Lista(v)->count() == 0) {
+    PmLista* d = PmListaDe(v);
+    if (d->vaciada || Lista(v)->count() == 0) {
         Rellenar(v);
         return;
     }
-    for (const PmCambioLista& c : v->pendientes)
+    for (const PmCambioLista& c : d->pendientes)
         if (c.insertar)
             Lista(v)->insertItem(c.indice, PmQtDe850(c.texto));
         else
             delete Lista(v)->takeItem(c.indice);
-    v->pendientes.clear();
+    d->pendientes.clear();
 }
 
 }   // namespace

@@ -47,7 +47,6 @@ void PmQtAlWidget(Ventana* v)
         alWidget(v);
     // What its class has no use for is dropped: a list box shows no text.
     v->textoNuevo = false;
-    v->pulsado = false;
 }
 
 void PmQtDelWidget(Ventana* v, bool comoTecleado)

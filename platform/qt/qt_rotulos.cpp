@@ -7,6 +7,8 @@
 // the same column, inside the same group box. A spin button without a caption
 // is read by the text it was created with, which it never shows; a list box
 // without one by its dialog's title. An icon is read by its description.
+#include "platform/pm/estatico.h"
+#include "platform/pm/giratorio.h"
 #include "platform/qt/qt.h"
 
 namespace {
@@ -28,12 +30,12 @@ bool EsCaja(const Ventana* v)
 
 bool EsRotulo(const Ventana* v)
 {
-    return EsTexto(v) && !v->valor && !PmQtTextoSinMarca(v->texto).trimmed().isEmpty();
+    return EsTexto(v) && !PmEstaticoDe(v)->valor && !PmQtTextoSinMarca(v->texto).trimmed().isEmpty();
 }
 
 bool LeidoConRotulo(const Ventana* v)
 {
-    return v->tipo == PM_ENTRADA || v->tipo == PM_SPIN || v->tipo == PM_LISTA || (EsTexto(v) && v->valor);
+    return v->tipo == PM_ENTRADA || v->tipo == PM_SPIN || v->tipo == PM_LISTA || (EsTexto(v) && PmEstaticoDe(v)->valor);
 }
 
 bool Contiene(const Ventana* caja, const Ventana* v)
@@ -86,8 +88,8 @@ QString Nombre(Ventana* c)
         QString r = PmQtTextoSinMarca(rotulo->texto);
         return c->tipo == PM_ESTATICO ? (r + QLatin1Char(' ') + propio).trimmed() : r;
     }
-    if (c->tipo == PM_SPIN)
-        return PmQtTextoSinMarca(c->rotulo);
+    if (const PmGiro* g = PmGiroDe(c))
+        return PmQtTextoSinMarca(g->rotulo);
     if (c->tipo == PM_LISTA)
         if (Ventana* marco = PmMarcoDe(c); marco != nullptr && marco->dialogo)
             return PmQtTextoSinMarca(marco->texto);
@@ -107,7 +109,7 @@ bool PmQtEsRotuloDeValor(Ventana* l)
         return false;
     std::vector<HWND> hermanos = PmHijos(l->padre);
     for (HWND h : hermanos)
-        if (Ventana* c = PmVentana(h); EsTexto(c) && c->valor && RotuloEntre(c, hermanos) == l)
+        if (Ventana* c = PmVentana(h); EsTexto(c) && PmEstaticoDe(c)->valor && RotuloEntre(c, hermanos) == l)
             return true;
     return false;
 }
