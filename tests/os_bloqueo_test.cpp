@@ -217,4 +217,12 @@ TEST_F(OsBloqueos, LaIdentidadEsLaDeLoQueLosNombresDan)
     OsIdentidad id;
     EXPECT_FALSE(OsIdentificar("bucle", &id));
     EXPECT_FALSE(OsIdentificar("no\\hay\\tal.agd", &id));
+
+    // The names of a file, through links too; a directory is no file of names.
+    const struct {
+        const char* nombre;
+        unsigned long nombres;
+    } nombres[] = {{"duro", 2}, {"enlace2", 2}, {"b.agd", 1}, {"colgante", 0}, {"d", 0}, {"bucle", 0}};
+    for (const auto& c : nombres)
+        EXPECT_EQ(c.nombres, OsNombresDelArchivo(c.nombre)) << c.nombre;
 }

@@ -133,7 +133,7 @@ struct OsIdentidad {
 bool OsIdentificar(const char* nombre, OsIdentidad* id);
 bool OsMismaIdentidad(const OsIdentidad* a, const OsIdentidad* b);
 // How many names (hard links) the final target of `nombre` of the current
-// directory has: 0 when it does not exist or cannot be told.
+// directory has: 0 when it is no regular file or cannot be told.
 unsigned long OsNombresDelArchivo(const char* nombre);
 
 // The login reminder: an XDG autostart entry,

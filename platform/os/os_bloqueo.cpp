@@ -178,7 +178,8 @@ unsigned long OsNombresDelArchivo(const char* nombre)
 {
     std::string host = OsRutaHost(nombre), destino;
     struct stat st { };
-    if (host.empty() || !OsDestinoFinal(host, &destino) || OsLlamadas.estadoRuta(destino.c_str(), &st) != 0)
+    if (host.empty() || !OsDestinoFinal(host, &destino) || OsLlamadas.estadoRuta(destino.c_str(), &st) != 0
+        || !S_ISREG(st.st_mode))
         return 0;
     return static_cast<unsigned long>(st.st_nlink);
 }
