@@ -120,6 +120,7 @@ QString PmQtDescripcionIcono(Ventana* v);   // an SS_ICON static's picture, in w
 void PmQtInstalarAvisos();
 void PmQtInstalarMenusAccesibles();
 void PmQtInstalarGirosAccesibles();
+void PmQtInstalarCamposAccesibles();
 void PmQtAvisarCambio(Ventana* v);   // v's value, title or lines changed: the window announces them
 
 // ---------------------------------------------------------------- adapter

@@ -185,4 +185,5 @@ void PmQtInstalarAccesibilidad()
     PmQtInstalarAvisos();
     PmQtInstalarMenusAccesibles();
     PmQtInstalarGirosAccesibles();
+    PmQtInstalarCamposAccesibles();
 }

@@ -3,7 +3,8 @@
 # Every window as a screen reader finds it on the accessibility bus: the main
 # window, the About box, the edit dialog, the week report, the days dialog
 # and its error box, each with its role, its title as name, and every control
-# named, read in order and with the key that works. Moving to another record
+# named, read in order and with the key that works; an entry field answers
+# every text query by offset. Moving to another record
 # is announced; leaving the menu with Esc gives the focus back to the button.
 source "$(dirname "$0")/lib/comun.bash"
 preparar "${1:-}"
@@ -115,6 +116,13 @@ rangos=$("$PYTHON" "$E2E_LIB/atspi.py" rangos "Edición") || falla "the edit dia
 Mes|1|12
 Año|1900|2100" ] || falla "edit dialog: the spin buttons report the ranges
 $rangos"
+# The given names' field answers every text query a screen reader or a
+# braille display sends, at every offset and for every boundary, in time.
+tecla "$edicion" ctrl+a
+escribir "Ana María.  Eva de-la Peña"
+consultas=$("$PYTHON" "$E2E_LIB/atspi.py" consultas "Edición" "Nombres:") ||
+  falla "edit dialog: the given names' field answered text queries wrongly or not at all:
+$consultas"
 tecla "$edicion" Escape
 
 # The report's title, the only place its dates appear, names its list too.

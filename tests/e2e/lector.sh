@@ -3,7 +3,8 @@
 # What a blind user hears, read from the screen reader's own log: browsing
 # records in the main window speaks each new record; a report speaks its first
 # line when it opens, and a step to the next or previous week speaks the new
-# title and its first line.
+# title and its first line; a focused entry field is read whole, and word by
+# word as the caret moves.
 source "$(dirname "$0")/lib/comun.bash"
 preparar "${1:-}"
 
@@ -35,6 +36,22 @@ oir "Down" "notification Actual/Total 003/004, Edad: 34 años, Nombres: Íñigo,
 oir "Up" "notification Actual/Total 002/004, Edad: 39 años, Nombres: Ícaro, Apellidos: Ñandú, Nacimiento: 12/06/1985." Up
 oir "A" "notification Actual/Total 001/004, Edad: 24 años, Nombres: François, Apellidos: Müller, Nacimiento: 01/01/2000." a
 
+# A focused entry field is read whole, when the dialog opens on it and when
+# Tab brings the focus to it; a word as the caret steps to it.
+marca=$(lector_marca)
+tecla "$principal" e
+edicion=$(esperar_ventana '^Edición$') || falla "E did not open the edit dialog"
+lector_esperar "$marca" "François." 30 >/dev/null || falla "Orca did not read the given names' field whole"
+ventana=$edicion
+oir "Tab" "Müller selected." Tab
+tecla "$edicion" ctrl+a
+escribir "Ana de la Peña"
+oir "Ctrl+Left" "Peña" ctrl+Left
+oir "Ctrl+Left again" "la" ctrl+Left
+marca=$(lector_marca)
+tecla "$edicion" Escape
+lector_esperar "$marca" "Editar push button." 30 >/dev/null || falla "Orca did not follow the focus back to the main window"
+
 marca=$(lector_marca)
 tecla "$principal" ctrl+s
 ventana=$(esperar_ventana '^Zevizovozi de la Semana') || falla "Ctrl+S did not open the week report"
@@ -63,6 +80,7 @@ oir "Alt+S to a week without birthdays" "notification Zevizovozi de la Semana de
 tecla "$ventana" shift+Tab
 oir "Alt+S in the empty list" "notification Zevizovozi de la Semana del 30/06/2024 al 06/07/2024." alt+s
 tecla "$ventana" Escape
+
 
 tecla "$principal" F3
 esperar_fin_bien "F3"

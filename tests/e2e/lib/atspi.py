@@ -16,6 +16,13 @@
 #   atspi.py campos <title> [seconds]   each entry field as "name|text"
 #   atspi.py activa <title> [seconds]   nothing, once the window is the active one
 #   atspi.py ausente <title> [seconds]  nothing, once no window has that name
+#   atspi.py consultas <title> <field>
+#                                       every text query of the entry field
+#                                       named <field>, at every offset and for
+#                                       every boundary, each under a time limit,
+#                                       checked against characters, words (from
+#                                       one start to the next), sentences and
+#                                       the one line; prints each that differs
 #   atspi.py cambios <seconds> <command...>
 #                                       runs the command and prints, one a
 #                                       line, every new accessible name that
@@ -173,10 +180,107 @@ def cambios(segundos, orden):
         print(v)
 
 
+LIMITES = {
+    "CHAR": pyatspi.TEXT_BOUNDARY_CHAR,
+    "WORD_START": pyatspi.TEXT_BOUNDARY_WORD_START,
+    "WORD_END": pyatspi.TEXT_BOUNDARY_WORD_END,
+    "SENTENCE_START": pyatspi.TEXT_BOUNDARY_SENTENCE_START,
+    "SENTENCE_END": pyatspi.TEXT_BOUNDARY_SENTENCE_END,
+    "LINE_START": pyatspi.TEXT_BOUNDARY_LINE_START,
+    "LINE_END": pyatspi.TEXT_BOUNDARY_LINE_END,
+}
+
+
+def items(texto, limite):
+    """Where the items of a boundary meet: each character; a word from its
+    start to the next word's start; a sentence after ". " to the next one; the
+    whole line."""
+    import re
+
+    if limite == "CHAR":
+        cortes = range(len(texto) + 1)
+    elif limite.startswith("WORD"):
+        cortes = [0] + [m.start() for m in re.finditer(r"\w+", texto)] + [len(texto)]
+    elif limite.startswith("SENTENCE"):
+        cortes = [0] + [m.end() for m in re.finditer(r"[.!?]\s+", texto)] + [len(texto)]
+    else:
+        cortes = [0, len(texto)]
+    cortes = sorted(set(cortes))
+    return [(a, b) for a, b in zip(cortes, cortes[1:])]
+
+
+def esperado(texto, limite, consulta, offset):
+    """(text, start, end) as a screen reader expects: the item at the text's
+    end is the last one (no character); before it, the last; after it, none."""
+    n = len(texto)
+    if offset < 0 or offset > n:
+        return ("", -1, -1)
+    lista = items(texto, limite)
+    if offset == n:
+        i = len(lista) - 1 if consulta == "at" and limite != "CHAR" else len(lista)
+    else:
+        i = next(k for k, (a, b) in enumerate(lista) if a <= offset < b)
+    i += {"at": 0, "before": -1, "after": 1}[consulta]
+    if i < 0:
+        return ("", 0, 0)
+    if i >= len(lista):
+        return ("", n, n)
+    a, b = lista[i]
+    return (texto[a:b], a, b)
+
+
+def consultas(v, nombre):
+    from gi.repository import Atspi
+
+    # A query that does not come back within two seconds fails, and so do
+    # the ones after it: the program no longer answers.
+    Atspi.set_timeout(2000, 15000)
+    campo = buscar(v, lambda n: n.getRole() == pyatspi.ROLE_TEXT and n.name == nombre)
+    if campo is None:
+        return None
+    t = campo.queryText()
+    texto = t.getText(0, -1)
+    malas = []
+    if t.characterCount != len(texto) or t.caretOffset != len(texto):
+        malas.append("count %d, caret %d for %r" % (t.characterCount, t.caretOffset, texto))
+    for consulta, metodo in (("at", t.getTextAtOffset), ("before", t.getTextBeforeOffset),
+                             ("after", t.getTextAfterOffset)):
+        for limite, tipo in LIMITES.items():
+            for offset in range(len(texto) + 2):
+                inicio = time.monotonic()
+                try:
+                    visto = tuple(metodo(offset, tipo))
+                except Exception as e:
+                    visto = ("no answer: %s" % e, -1, -1)
+                if visto != esperado(texto, limite, consulta, offset) or time.monotonic() - inicio > 2:
+                    malas.append("%s %s %d: %r, expected %r" % (consulta, limite, offset, visto,
+                                                                esperado(texto, limite, consulta, offset)))
+                    if visto[0].startswith("no answer"):
+                        return malas
+    t.setSelection(0, 4, 9)
+    if t.getNSelections() != 1 or tuple(t.getSelection(0)) != (4, 9):
+        malas.append("selection %r of %d" % (tuple(t.getSelection(0)), t.getNSelections()))
+    t.removeSelection(0)
+    if t.getNSelections() != 0:
+        malas.append("the selection was not removed")
+    t.setCaretOffset(2)
+    if t.caretOffset != 2:
+        malas.append("caret %d after setting it to 2" % t.caretOffset)
+    return malas
+
+
 def main():
     if len(sys.argv) >= 4 and sys.argv[1] == "cambios":
         cambios(float(sys.argv[2]), sys.argv[3:])
         return
+    if len(sys.argv) == 4 and sys.argv[1] == "consultas":
+        v = ventana(sys.argv[2])
+        malas = consultas(v, sys.argv[3]) if v is not None else None
+        if malas is None:
+            sys.exit("atspi.py: no field %r in a window %r on the accessibility bus" % (sys.argv[3], sys.argv[2]))
+        for m in malas:
+            print(m)
+        sys.exit(1 if malas else 0)
     modos = {"lista": lista, "textos": textos, "arbol": arbol, "leer": nodos, "foco": foco, "rangos": rangos,
              "campos": campos, "activa": activa}
     if len(sys.argv) not in (3, 4) or sys.argv[1] not in list(modos) + ["ausente"]:
