@@ -12,6 +12,8 @@ const char Uso[] = "Uso:\n"
                    "  festin-contactos importar URL [--datos ARCHIVO.AGD] [--prueba] [--ca CERT.pem] [--espera S]\n"
                    "  festin-contactos exportar SALIDA.ics|SALIDA.vcf [--datos ARCHIVO.AGD]\n"
                    "  festin-contactos publicar URL [--datos ARCHIVO.AGD] [--prueba] [--ca CERT.pem] [--espera S]\n"
+                   "  festin-contactos sincronizar URL [--datos ARCHIVO.AGD] [--prueba] [--borrar-ajenas]\n"
+                   "                   [--ca CERT.pem] [--espera S]\n"
                    "  festin-contactos --help | --ayuda | -h | --version\n"
                    "\n"
                    "importar  añade al archivo de datos cada contacto que tenga fecha de nacimiento, de un\n"
@@ -19,6 +21,12 @@ const char Uso[] = "Uso:\n"
                    "exportar  escribe todas las fichas como calendario (.ics) o como contactos (.vcf).\n"
                    "publicar  deja en el calendario CalDAV un cumpleaños por ficha; con --prueba solo\n"
                    "          muestra lo que enviaría.\n"
+                   "sincronizar  mantiene iguales en los dos sentidos el archivo de datos y una libreta CardDAV\n"
+                   "          (la de varios equipos y teléfonos): lo añadido, cambiado o borrado en un lado\n"
+                   "          pasa al otro; lo cambiado en los dos se guarda dos veces. Con --prueba solo\n"
+                   "          muestra lo que cambiaría en cada lado.\n"
+                   "--borrar-ajenas  al sincronizar, borra de la libreta sin preguntar las tarjetas de otros\n"
+                   "          programas cuyas fichas se borraron del archivo.\n"
                    "--datos   el archivo de datos; sin él, el que abre el programa: Festin.AGD en su directorio\n"
                    "          de datos (el del programa o, si no se puede escribir en él,\n"
                    "          $XDG_DATA_HOME/zevizovozi, por omisión ~/.local/share/zevizovozi).\n"
@@ -51,6 +59,8 @@ std::string LeerArgumentos(int argc, char* argv[], tOrden* o)
         const char* v = nullptr;
         if (std::strcmp(a, "--prueba") == 0 && red) {
             o->prueba = true;
+        } else if (std::strcmp(a, "--borrar-ajenas") == 0 && o->tipo == ORDEN_SINCRONIZAR) {
+            o->borrarAjenas = true;
         } else if ((v = Valor(argc, argv, &i, "--datos", o->datos, &falta)) != nullptr) {
             if (falta)
                 return o->datos != nullptr ? "--datos aparece más de una vez."
@@ -75,11 +85,14 @@ std::string LeerArgumentos(int argc, char* argv[], tOrden* o)
         }
     }
     if (o->archivo == nullptr || o->archivo[0] == '\0')
-        return o->tipo == ORDEN_IMPORTAR   ? "falta el archivo de contactos (.vcf) o la dirección de la libreta."
-               : o->tipo == ORDEN_PUBLICAR ? "falta la dirección del calendario (https://...)."
-                                           : "falta el archivo de salida (.ics o .vcf).";
+        return o->tipo == ORDEN_IMPORTAR      ? "falta el archivo de contactos (.vcf) o la dirección de la libreta."
+               : o->tipo == ORDEN_PUBLICAR    ? "falta la dirección del calendario (https://...)."
+               : o->tipo == ORDEN_SINCRONIZAR ? "falta la dirección de la libreta (https://...)."
+                                              : "falta el archivo de salida (.ics o .vcf).";
     if (o->tipo == ORDEN_PUBLICAR && !EsDireccion(o->archivo))
         return std::string("publicar pide la dirección de un calendario (https://...), no ") + o->archivo;
+    if (o->tipo == ORDEN_SINCRONIZAR && !EsDireccion(o->archivo))
+        return std::string("sincronizar pide la dirección de una libreta CardDAV (https://...), no ") + o->archivo;
     if (!EsDireccion(o->archivo) && (o->ca != nullptr || o->espera != 30))
         return "--ca y --espera son para un servidor, no para un archivo.";
     return "";

@@ -9,7 +9,7 @@ const int SALIDA_BIEN = 0, SALIDA_ARCHIVO = 1, SALIDA_USO = 2;
 
 extern const char Uso[];
 
-enum tTipoOrden { ORDEN_IMPORTAR, ORDEN_EXPORTAR, ORDEN_PUBLICAR };
+enum tTipoOrden { ORDEN_IMPORTAR, ORDEN_EXPORTAR, ORDEN_PUBLICAR, ORDEN_SINCRONIZAR };
 
 struct tOrden {
     tTipoOrden tipo = ORDEN_IMPORTAR;
@@ -18,6 +18,7 @@ struct tOrden {
     bool prueba = false;
     const char* ca = nullptr;   // --ca
     int espera = 30;            // --espera, seconds
+    bool borrarAjenas = false;   // --borrar-ajenas
 };
 
 // Reads the arguments after the order; "" when they are right, else what is wrong.

@@ -5,7 +5,9 @@
 #include "contactos/orden_datos.h"
 
 #include "comun/globales.h"
+#include "contactos/conversion850.h"
 #include "platform/os/os.h"
+#include "store/bloqueo.h"
 #include "store/ficha.h"
 #include "store/mismoarchivo.h"
 #include "store/nombres.h"
@@ -68,6 +70,44 @@ bool CargarDatos(bool nuevoVale, bool* nuevo, bool* demasiadas)
     return true;
 }
 
+bool TomarBloqueoDatos()
+{
+    if (BloquearArchivoDatos())
+        return true;
+    if (BloqueoOcupado()) {
+        ErrorDeArchivo("el archivo de datos " + Comillas(RutaDatosHost().c_str())
+                       + " está abierto en Zevizovozi. Ciérrelo allí y vuelva a intentarlo. No se cambió nada.");
+        return false;
+    }
+    char motivo[800] = "";
+    AgregarMotivoBloqueo(motivo, sizeof motivo);
+    ErrorDeArchivo("el archivo de datos " + Comillas(RutaDatosHost().c_str())
+                   + " no se puede modificar sin peligro de perder datos. " + Utf8DeCampo(motivo, sizeof motivo)
+                   + " No se cambió nada.");
+    return false;
+}
+
+bool DatosParaEscribir(bool demasiadas, const char* nada)
+{
+    std::string datos = RutaDatosHost();
+    // Saving a table cut to its 452 slots would lose the records after them.
+    if (demasiadas) {
+        ErrorDeArchivo("el archivo de datos " + Comillas(datos.c_str()) + " tiene más de 452 fichas; " + nada
+                       + " para no perder las demás.");
+        return false;
+    }
+    // A save writes whole records only, so the bytes of one cut short would go.
+    if (long sueltos = BytesSueltosDatos(); sueltos > 0) {
+        ErrorDeArchivo("el archivo de datos " + Comillas(datos.c_str()) + " termina con " + std::to_string(sueltos)
+                       + " bytes que no forman una ficha entera (una ficha ocupa 72): ¿está cortado? "
+                       + static_cast<char>(nada[0] - 'a' + 'A') + (nada + 1)
+                       + " para no perderlos; Zevizovozi no los cuenta y los quita la próxima vez que guarda el "
+                         "archivo. No se cambió nada.");
+        return false;
+    }
+    return true;
+}
+
 std::string ProblemaDeArchivos(const tOrden& o, const tRutaArchivo& r)
 {
     bool copia = false;
@@ -75,7 +115,7 @@ std::string ProblemaDeArchivos(const tOrden& o, const tRutaArchivo& r)
         return copia ? std::string(o.tipo == ORDEN_IMPORTAR ? "el archivo de contactos" : "el archivo de salida")
                            + " no puede ser la copia Festin.TMP del programa."
                      : "el archivo de datos no puede ser también el de contactos o el de salida.";
-    if (o.tipo == ORDEN_IMPORTAR && DatosSonLaCopia())
+    if ((o.tipo == ORDEN_IMPORTAR || o.tipo == ORDEN_SINCRONIZAR) && DatosSonLaCopia())
         return "el archivo de datos no puede ser la copia Festin.TMP del programa.";
     return "";
 }

@@ -19,6 +19,17 @@ bool FijarArchivoDatos(const tOrden& o, const char* datosAbsoluto);
 // missing file is an empty table when `nuevoVale`, as the program takes it.
 bool CargarDatos(bool nuevoVale, bool* nuevo, bool* demasiadas);
 
+// Takes the data file's lock for an order that changes it, as the program's
+// main window does; false, after saying why, when another editor holds it
+// or it cannot be had for another reason, which is as good as held.
+bool TomarBloqueoDatos();
+
+// Whether an order that saves the data file loaded may do so without losing
+// what it could not load: records beyond the table's 452 slots, or the bytes
+// of one cut short. False, after saying why and that `nada` ("no se importa
+// nada"), when it may not.
+bool DatosParaEscribir(bool demasiadas, const char* nada);
+
 // The file read or written besides the data file must be another file, and
 // so must the data file an import writes and the temporary copy; "" when they
 // are, else what is wrong.

@@ -97,17 +97,8 @@ int ImportarDesde(const tOrden& o, tOrigenContactos* c)
     if (!CargarDatos(true, &nuevo, &demasiadas))
         return SALIDA_ARCHIVO;
     std::string datos = RutaDatosHost();
-    // Saving a table cut to its 452 slots would lose the records after them.
-    if (demasiadas)
-        return ErrorDeArchivo("el archivo de datos " + Comillas(datos.c_str())
-                              + " tiene más de 452 fichas; no se importa nada para no perder las demás.");
-    // A save writes whole records only, so the bytes of one cut short would go.
-    if (long sueltos = BytesSueltosDatos(); sueltos > 0)
-        return ErrorDeArchivo("el archivo de datos " + Comillas(datos.c_str()) + " termina con "
-                              + std::to_string(sueltos)
-                              + " bytes que no forman una ficha entera (una ficha ocupa 72): ¿está cortado? No se "
-                                "importa nada para no perderlos; Zevizovozi no los cuenta y los quita la próxima vez "
-                                "que guarda el archivo. No se cambió nada.");
+    if (!DatosParaEscribir(demasiadas, "no se importa nada"))
+        return SALIDA_ARCHIVO;
 
     int antes = Regs + 1;
     tImportacion r = EmpezarImportacion();
@@ -158,18 +149,8 @@ int Importar(const tOrden& o, const tRutaArchivo& vcf, const char* datosAbsoluto
     if (HayTemp())
         return ErrorDeArchivo(MensajeCopia());
     // The program's main window edits the file alone, and so does an import.
-    // A lock that cannot be had for another reason is as good as held.
-    if (!o.prueba && !BloquearArchivoDatos()) {
-        if (BloqueoOcupado())
-            return ErrorDeArchivo("el archivo de datos " + Comillas(RutaDatosHost().c_str())
-                                  + " está abierto en Zevizovozi. Ciérrelo allí y vuelva a intentarlo. No se "
-                                    "cambió nada.");
-        char motivo[800] = "";
-        AgregarMotivoBloqueo(motivo, sizeof motivo);
-        return ErrorDeArchivo("el archivo de datos " + Comillas(RutaDatosHost().c_str())
-                              + " no se puede modificar sin peligro de perder datos. "
-                              + Utf8DeCampo(motivo, sizeof motivo) + " No se cambió nada.");
-    }
+    if (!o.prueba && !TomarBloqueoDatos())
+        return SALIDA_ARCHIVO;
     tOrigenContactos c;
     int estado = AbrirContactos(o, vcf, &c) ? ImportarDesde(o, &c) : SALIDA_ARCHIVO;
     CerrarContactos(&c);

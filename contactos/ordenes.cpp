@@ -9,6 +9,7 @@
 #include "contactos/orden_exportar.h"
 #include "contactos/orden_importar.h"
 #include "contactos/orden_publicar.h"
+#include "contactos/orden_sincronizar.h"
 #include "platform/os/os.h"
 #include "store/bloqueo.h"
 
@@ -31,12 +32,14 @@ int ContactosMain(int argc, char* argv[])
         return SALIDA_BIEN;
     }
     if (argc < 2)
-        return ErrorDeUso("falta la orden: importar, exportar o publicar.");
+        return ErrorDeUso("falta la orden: importar, exportar, publicar o sincronizar.");
     tOrden o;
     if (std::strcmp(argv[1], "exportar") == 0)
         o.tipo = ORDEN_EXPORTAR;
     else if (std::strcmp(argv[1], "publicar") == 0)
         o.tipo = ORDEN_PUBLICAR;
+    else if (std::strcmp(argv[1], "sincronizar") == 0)
+        o.tipo = ORDEN_SINCRONIZAR;
     else if (std::strcmp(argv[1], "importar") != 0)
         return ErrorDeUso(std::string("orden desconocida: ") + argv[1]);
     std::string problema = LeerArgumentos(argc, argv, &o);
@@ -52,7 +55,9 @@ int ContactosMain(int argc, char* argv[])
                               + " es demasiado largo o contiene caracteres que no se pueden usar.");
     int estado;
     if (EsDireccion(o.archivo))
-        estado = o.tipo == ORDEN_PUBLICAR ? Publicar(o, datos) : Importar(o, ruta, datos);
+        estado = o.tipo == ORDEN_PUBLICAR      ? Publicar(o, datos)
+                 : o.tipo == ORDEN_SINCRONIZAR ? Sincronizar(o, datos)
+                                               : Importar(o, ruta, datos);
     else if (!RutaAbsoluta(o.archivo, archivo, sizeof archivo) || !PartirRuta(archivo, &ruta))
         return ErrorDeArchivo("el nombre " + Comillas(o.archivo)
                               + " es demasiado largo o contiene caracteres que no se pueden usar.");

@@ -105,7 +105,7 @@ bool Nombre(const std::string& campo, char (&destino)[33])
     return true;
 }
 
-bool LeerEntrada(const std::vector<std::string>& c, tEntrada* e)
+bool LeerEntrada(const std::vector<std::string>& c, tEntradaSinc* e)
 {
     if (c[0] == "ajena") {
         e->clase = ENTRADA_AJENA;
@@ -168,7 +168,7 @@ bool LeerEstadoSinc(const std::string& texto, const std::string& url, const std:
     }
     std::set<std::string> vistas;
     for (std::size_t i = 4; i < lineas.size(); i++) {
-        tEntrada entrada;
+        tEntradaSinc entrada;
         if (LeerEntrada(Campos(lineas[i]), &entrada) && vistas.insert(entrada.href).second)
             e->entradas.push_back(entrada);
     }
@@ -179,7 +179,7 @@ std::string TextoEstadoSinc(const tEstadoSinc& e, const std::string& url, const 
 {
     std::string t = std::string(Cabecera) + "\nurl " + Escapar(url) + "\ndatos " + Escapar(datos) + "\nlibreta "
                     + Escapar(e.libreta) + "\n";
-    for (const tEntrada& x : e.entradas) {
+    for (const tEntradaSinc& x : e.entradas) {
         if (x.clase == ENTRADA_AJENA) {
             t += "ajena " + Escapar(x.href) + " " + Escapar(x.etag) + "\n";
             continue;

@@ -17,7 +17,7 @@ enum tClaseEntrada {
     ENTRADA_AJENA,      // a card the register does not take (no usable birthday): not read again while unchanged
 };
 
-struct tEntrada {
+struct tEntradaSinc {
     tClaseEntrada clase = ENTRADA_PAR;
     std::string href;      // the card's absolute URL
     std::string etag;      // as the server listed it, "" when it gave none
@@ -27,7 +27,7 @@ struct tEntrada {
 
 struct tEstadoSinc {
     std::string libreta;   // the address book's URL, found from the one given
-    std::vector<tEntrada> entradas;
+    std::vector<tEntradaSinc> entradas;
 };
 
 // The state file's name for a pair: "sincronizar-" and 16 hexadecimal digits.

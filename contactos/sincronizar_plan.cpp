@@ -62,7 +62,7 @@ int Semejanza(const tFicha& f, const tFicha& r)
 }
 
 struct tPar {
-    const tEntrada* e;
+    const tEntradaSinc* e;
     const tTarjetaListada* t;   // nullptr when the card is gone
     tLado libreta;
     std::string etag;        // of the card as examined: listed and read, or as the state knew it
@@ -91,9 +91,9 @@ struct tPlanificador {
         return static_cast<int>(plan.escrituras.size()) - 1;
     }
 
-    static tEntrada Par(const std::string& href, const std::string& etag, const tFicha& f, bool propia)
+    static tEntradaSinc Par(const std::string& href, const std::string& etag, const tFicha& f, bool propia)
     {
-        tEntrada e;
+        tEntradaSinc e;
         e.clase = ENTRADA_PAR;
         e.href = href;
         e.etag = etag;
@@ -102,7 +102,7 @@ struct tPlanificador {
         return e;
     }
 
-    void Mantener(const tEntrada& e)
+    void Mantener(const tEntradaSinc& e)
     {
         tEntradaPlan p;
         p.hayBien = true;
@@ -113,11 +113,14 @@ struct tPlanificador {
     // A new card for record i, at a URL of its UID that nothing holds yet.
     void Subir(int i)
     {
-        std::string href;
-        for (int vez = 1; href.empty() || hrefs.count(href) != 0; vez++)
-            href = coleccion + UidDeFicha(tabla[i], vez) + ".vcf";
+        std::string href, uid;
+        for (int vez = 1; href.empty() || hrefs.count(href) != 0; vez++) {
+            uid = UidDeFicha(tabla[i], vez);
+            // Its one character that a path segment encodes.
+            href = coleccion + uid.substr(0, uid.find('@')) + "%40" + uid.substr(uid.find('@') + 1) + ".vcf";
+        }
         hrefs.insert(href);
-        tEscrituraLibreta w{ESCRITURA_NUEVA, href, "", tabla[i], {}, false, false};
+        tEscrituraLibreta w{ESCRITURA_NUEVA, href, "", tabla[i], {}, false, false, uid};
         tEntradaPlan p;
         p.escritura = Escribir(w);
         p.hayBien = true;
@@ -127,7 +130,7 @@ struct tPlanificador {
 
     void Editar(const tPar& p)
     {
-        tEscrituraLibreta w{ESCRITURA_EDITAR, p.e->href, p.etag, tabla[p.indice], p.e->ficha, false, false};
+        tEscrituraLibreta w{ESCRITURA_EDITAR, p.e->href, p.etag, tabla[p.indice], p.e->ficha, false, false, ""};
         tEntradaPlan x;
         x.escritura = Escribir(w);
         x.hayBien = x.hayFalla = true;
@@ -141,7 +144,7 @@ struct tPlanificador {
     void Borrar(const tPar& p)
     {
         bool ajena = !p.e->propia;
-        tEscrituraLibreta w{ESCRITURA_BORRAR, p.e->href, p.etag, p.e->ficha, {}, ajena, ajena && !op.borrarAjenas};
+        tEscrituraLibreta w{ESCRITURA_BORRAR, p.e->href, p.etag, p.e->ficha, {}, ajena, ajena && !op.borrarAjenas, ""};
         tEntradaPlan x;
         x.escritura = Escribir(w);
         x.hayFalla = true;
@@ -155,7 +158,7 @@ struct tPlanificador {
 
     void Ajena(const tTarjetaListada& t)
     {
-        tEntrada e;
+        tEntradaSinc e;
         e.clase = ENTRADA_AJENA;
         e.href = t.href;
         e.etag = t.etag;
@@ -168,7 +171,7 @@ struct tPlanificador {
 
 void tPlanificador::Decidir(const tPar& p)
 {
-    const tEntrada& e = *p.e;
+    const tEntradaSinc& e = *p.e;
     bool retenida = e.clase == ENTRADA_RETENIDA;
     bool enTabla = p.indice >= 0;
     switch (p.libreta) {
@@ -177,7 +180,7 @@ void tPlanificador::Decidir(const tPar& p)
             if (op.borrarAjenas) {
                 Borrar(p);
             } else {
-                tEntrada r = e;
+                tEntradaSinc r = e;
                 r.etag = p.etag;
                 Mantener(r);
                 plan.retenidas++;
@@ -195,7 +198,7 @@ void tPlanificador::Decidir(const tPar& p)
         if (!enTabla) {
             altas.push_back({p.t, p.enLibreta});   // the change wins over the removal
         } else if (!p.cambiada) {
-            cambiar.push_back({ARCHIVO_CAMBIAR, p.indice, p.enLibreta, e.href});
+            cambiar.push_back({ARCHIVO_CAMBIAR, p.indice, p.enLibreta, e.href, tabla[p.indice]});
             Mantener(Par(e.href, p.t->etag, p.enLibreta, p.t->propia));
         } else if (MismaFicha(normal[p.indice], p.enLibreta)) {
             Mantener(Par(e.href, p.t->etag, tabla[p.indice], p.t->propia));
@@ -212,7 +215,7 @@ void tPlanificador::Decidir(const tPar& p)
         if (enTabla && (p.cambiada || retenida))
             Subir(p.indice);   // changed (or added again) in the table: the change wins
         else if (enTabla)
-            quitar.push_back({ARCHIVO_QUITAR, p.indice, tabla[p.indice], ""});
+            quitar.push_back({ARCHIVO_QUITAR, p.indice, tabla[p.indice], "", {}});
         return;
     case LADO_SIN_FECHA:
         // A card left without a birthday is never touched, and its record
@@ -236,12 +239,12 @@ bool EstadoVaciado(const tEstadoSinc& estado, bool tablaVacia, bool libretaVacia
 {
     return (tablaVacia || libretaVacia)
            && std::any_of(estado.entradas.begin(), estado.entradas.end(),
-                          [](const tEntrada& e) { return e.clase != ENTRADA_AJENA; });
+                          [](const tEntradaSinc& e) { return e.clase != ENTRADA_AJENA; });
 }
 
 bool TarjetaConocida(const tEstadoSinc& estado, const std::string& href, const std::string& etag)
 {
-    for (const tEntrada& e : estado.entradas)
+    for (const tEntradaSinc& e : estado.entradas)
         if (e.href == href)
             return e.etag == etag && !etag.empty();
     return false;
@@ -258,7 +261,7 @@ tPlanSinc PlanearSincronizacion(const std::vector<tFicha>& tabla, const std::vec
             listadas.push_back(&t);
     std::sort(listadas.begin(), listadas.end(),
               [](const tTarjetaListada* a, const tTarjetaListada* b) { return a->href < b->href; });
-    for (const tEntrada& e : estado.entradas)
+    for (const tEntradaSinc& e : estado.entradas)
         pl.hrefs.insert(e.href);
     for (const tTarjetaListada* t : listadas)
         pl.hrefs.insert(t->href);
@@ -267,7 +270,7 @@ tPlanSinc PlanearSincronizacion(const std::vector<tFicha>& tabla, const std::vec
     std::vector<tPar> pares;
     std::set<std::string> vistas;   // cards settled by an entry
     bool vaciado = EstadoVaciado(estado, tabla.empty(), tarjetas.empty());
-    for (const tEntrada& e : estado.entradas) {
+    for (const tEntradaSinc& e : estado.entradas) {
         auto i = porHref.find(e.href);
         const tTarjetaListada* t = i == porHref.end() ? nullptr : i->second;
         bool conocida = t != nullptr && t->etag == e.etag && !t->leida;
@@ -371,7 +374,7 @@ tPlanSinc PlanearSincronizacion(const std::vector<tFicha>& tabla, const std::vec
             continue;
         }
         cuenta++;
-        agregar.push_back({ARCHIVO_AGREGAR, -1, a.f, a.t->href});
+        agregar.push_back({ARCHIVO_AGREGAR, -1, a.f, a.t->href, {}});
         pl.Mantener(tPlanificador::Par(a.t->href, a.t->etag, a.f, a.t->propia));
     }
     tPlanSinc& plan = pl.plan;

@@ -46,6 +46,7 @@ struct tEscrituraLibreta {
     tFicha antes{};           // for an edit, what the card held
     bool ajena = false;       // a removal of a card someone else made
     bool confirmar = false;   // that removal waits for the user's yes
+    std::string uid;          // of a new card
 };
 
 enum tTipoCambioArchivo { ARCHIVO_AGREGAR, ARCHIVO_CAMBIAR, ARCHIVO_QUITAR };
@@ -55,6 +56,7 @@ struct tCambioArchivo {
     int indice;         // of the record in the table given (not for ARCHIVO_AGREGAR)
     tFicha ficha{};     // the record to add, or the new one
     std::string href;   // the card it comes from, for a record added or changed
+    tFicha antes{};     // the record changed, as it was
 };
 
 struct tConflicto {
@@ -69,7 +71,7 @@ struct tConflicto {
 struct tEntradaPlan {
     int escritura = -1;
     bool hayBien = false, hayFalla = false, hayRechazo = false;
-    tEntrada siBien, siFalla, siRechazo;
+    tEntradaSinc siBien, siFalla, siRechazo;
 };
 
 struct tPlanSinc {

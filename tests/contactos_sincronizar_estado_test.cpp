@@ -18,10 +18,10 @@ namespace {
 const char Url[] = "https://dav.example/ana/libreta/";
 const char Datos[] = "/home/ana/Festin.AGD";
 
-tEntrada Entrada(tClaseEntrada clase, const char* href, const char* etag, const char* nom, const char* ape, int dia,
-                 int mes, int anio, bool propia)
+tEntradaSinc Entrada(tClaseEntrada clase, const char* href, const char* etag, const char* nom, const char* ape, int dia,
+                     int mes, int anio, bool propia)
 {
-    tEntrada e;
+    tEntradaSinc e;
     e.clase = clase;
     e.href = href;
     e.etag = etag;
@@ -56,7 +56,7 @@ void Igual(const tEstadoSinc& a, const tEstadoSinc& b)
     EXPECT_EQ(a.libreta, b.libreta);
     ASSERT_EQ(a.entradas.size(), b.entradas.size());
     for (std::size_t i = 0; i < a.entradas.size(); i++) {
-        const tEntrada &x = a.entradas[i], &y = b.entradas[i];
+        const tEntradaSinc &x = a.entradas[i], &y = b.entradas[i];
         EXPECT_EQ(x.clase, y.clase) << i;
         EXPECT_EQ(x.href, y.href) << i;
         EXPECT_EQ(x.etag, y.etag) << i;
@@ -165,7 +165,7 @@ TEST(EstadoSinc, GarbageNeverCrashesTheReader)
         }
         tEstadoSinc leido;
         if (LeerEstadoSinc(t, Url, Datos, &leido))
-            for (const tEntrada& e : leido.entradas) {
+            for (const tEntradaSinc& e : leido.entradas) {
                 EXPECT_FALSE(e.href.empty());
                 EXPECT_LE(std::strlen(e.ficha.Nom), 32u);
                 EXPECT_LE(std::strlen(e.ficha.Ape), 32u);

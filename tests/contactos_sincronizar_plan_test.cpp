@@ -45,7 +45,8 @@ std::string H(const char* nombre)
 // Where the plan puts the first new card of f.
 std::string UidVcf(const tFicha& f)
 {
-    return UidDeFicha(f, 1) + ".vcf";
+    std::string uid = UidDeFicha(f, 1);
+    return uid.replace(uid.find('@'), 1, "%40") + ".vcf";
 }
 
 // A card read in this run (new or changed), one unread since the state knows it, one without a birthday.
@@ -73,9 +74,9 @@ tTarjetaListada SinFecha(const char* href, const char* etag)
     return t;
 }
 
-tEntrada E(tClaseEntrada clase, const char* href, const char* etag, const tFicha& f = {}, bool propia = false)
+tEntradaSinc E(tClaseEntrada clase, const char* href, const char* etag, const tFicha& f = {}, bool propia = false)
 {
-    tEntrada e;
+    tEntradaSinc e;
     e.clase = clase;
     e.href = H(href);
     e.etag = etag;
@@ -127,9 +128,9 @@ std::vector<std::string> Estado(const tPlanSinc& p, char como)
     std::vector<std::string> r;
     for (const tEntradaPlan& x : p.entradas) {
         bool hecha = x.escritura < 0 || (como != 'f' && !(como == 'r' && p.escrituras[x.escritura].confirmar));
-        const tEntrada* e = hecha         ? (x.hayBien ? &x.siBien : nullptr)
-                            : como == 'r' ? (x.hayRechazo ? &x.siRechazo : nullptr)
-                                          : (x.hayFalla ? &x.siFalla : nullptr);
+        const tEntradaSinc* e = hecha         ? (x.hayBien ? &x.siBien : nullptr)
+                                : como == 'r' ? (x.hayRechazo ? &x.siRechazo : nullptr)
+                                              : (x.hayFalla ? &x.siFalla : nullptr);
         if (e == nullptr)
             continue;
         const char* clase = e->clase == ENTRADA_PAR ? "par " : e->clase == ENTRADA_RETENIDA ? "retenida " : "ajena ";
@@ -145,7 +146,7 @@ struct tCaso {
     const char* que;
     std::vector<tFicha> tabla;
     std::vector<tTarjetaListada> tarjetas;
-    std::vector<tEntrada> estado;
+    std::vector<tEntradaSinc> estado;
     std::vector<std::string> plan;
     bool borrarAjenas = false;
     int capacidad = MAXFICHAS;
@@ -172,8 +173,8 @@ const tFicha Ana = F("Ana", "Sur", 5), Luis = F("Luis", "Soto", 6), Rosa = F("Ro
 TEST_F(PlanSinc, EachSideGetsWhatTheOtherDid)
 {
     // Ana and Luis were synced: card a.vcf (ours), l.vcf (another maker's).
-    std::vector<tEntrada> antes = {E(ENTRADA_PAR, "a.vcf", "\"1\"", Ana, true),
-                                   E(ENTRADA_PAR, "l.vcf", "\"1\"", Luis, false)};
+    std::vector<tEntradaSinc> antes = {E(ENTRADA_PAR, "a.vcf", "\"1\"", Ana, true),
+                                       E(ENTRADA_PAR, "l.vcf", "\"1\"", Luis, false)};
     std::vector<tTarjetaListada> igual = {Conocida("a.vcf", "\"1\""), Conocida("l.vcf", "\"1\"")};
     tFicha anaBien = F("Ana", "Sur", 15), luisito = F("Luisito", "Soto", 6), ana2 = F("Anita", "Sur", 5);
     const tCaso casos[] = {
@@ -311,8 +312,9 @@ TEST_F(PlanSinc, EachSideGetsWhatTheOtherDid)
 
 TEST_F(PlanSinc, TheStateFollowsWhatWasDone)
 {
-    std::vector<tEntrada> antes = {E(ENTRADA_PAR, "a.vcf", "\"1\"", Ana, true),
-                                   E(ENTRADA_PAR, "l.vcf", "\"1\"", Luis, false), E(ENTRADA_AJENA, "s.vcf", "\"1\"")};
+    std::vector<tEntradaSinc> antes = {E(ENTRADA_PAR, "a.vcf", "\"1\"", Ana, true),
+                                       E(ENTRADA_PAR, "l.vcf", "\"1\"", Luis, false),
+                                       E(ENTRADA_AJENA, "s.vcf", "\"1\"")};
     // Ana corrected, Luis removed (another maker's card), Rosa new in the
     // table, a card without a birthday unchanged and another new.
     tCaso c{"",

@@ -66,35 +66,49 @@ tLibreta AbrirLibreta(const std::string& coleccion)
     return l;
 }
 
+tFallo TraerTarjetasDav(const std::string& coleccion, const std::vector<std::string>& urls,
+                        const std::function<void(const std::string& url, tRecurso& tarjeta)>& tomar, tRespuesta* r)
+{
+    std::string cuerpo = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                         "<r:addressbook-multiget xmlns:d=\"DAV:\" xmlns:r=\"urn:ietf:params:xml:ns:carddav\">"
+                         "<d:prop><d:getetag/><r:address-data/></d:prop>";
+    std::map<std::string, bool> pedidos;   // by URL, whether it came
+    for (const std::string& url : urls) {
+        cuerpo += "<d:href>" + EscaparXml(Camino(url)) + "</d:href>";
+        pedidos[url] = false;
+    }
+    cuerpo += "</r:addressbook-multiget>\n";
+    *r = Reportar(coleccion, cuerpo);
+    return LeerRecursos(r, [&](tRecurso& t) {
+        std::string url;
+        auto p = MiembroDe(coleccion, t.href, &url) ? pedidos.find(url) : pedidos.end();
+        if (p != pedidos.end() && !p->second && t.estado >= 200 && t.estado <= 299 && !t.datos.empty()) {
+            p->second = true;
+            tomar(url, t);
+        }
+    });
+}
+
 bool SiguienteTanda(tLibreta* l, std::vector<std::string>* tarjetas)
 {
     tarjetas->clear();
     if (l->fallo != FALLO_NINGUNO || l->siguiente >= l->miembros.size())
         return false;
-    std::string cuerpo = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-                         "<r:addressbook-multiget xmlns:d=\"DAV:\" xmlns:r=\"urn:ietf:params:xml:ns:carddav\">"
-                         "<d:prop><d:getetag/><r:address-data/></d:prop>";
-    std::map<std::string, std::string> pedidos;   // by URL, the card when it came
-    for (std::size_t i = l->siguiente; i < l->miembros.size() && i < l->siguiente + PorTanda; i++) {
-        cuerpo += "<d:href>" + EscaparXml(Camino(l->miembros[i])) + "</d:href>";
-        pedidos[l->miembros[i]];
-    }
-    cuerpo += "</r:addressbook-multiget>\n";
-    l->siguiente += PorTanda;
-    tRespuesta r = Reportar(l->coleccion, cuerpo);
-    auto tomar = [l, &pedidos](tRecurso& t) {
-        std::string url;
-        auto p = MiembroDe(l->coleccion, t.href, &url) ? pedidos.find(url) : pedidos.end();
-        if (p != pedidos.end() && p->second.empty() && t.estado >= 200 && t.estado <= 299 && !t.datos.empty()) {
-            p->second = std::move(t.datos);
-            if (p->second.back() != '\n')
-                p->second += "\r\n";
-        }
+    std::size_t fin = std::min(l->siguiente + PorTanda, l->miembros.size());
+    std::vector<std::string> urls(l->miembros.begin() + static_cast<long>(l->siguiente),
+                                  l->miembros.begin() + static_cast<long>(fin));
+    l->siguiente = fin;
+    std::map<std::string, std::string> leidas;   // by URL, in their order
+    tRespuesta r;
+    auto tomar = [&leidas](const std::string& url, tRecurso& t) {
+        std::string& tarjeta = leidas[url];
+        tarjeta = std::move(t.datos);
+        if (tarjeta.back() != '\n')
+            tarjeta += "\r\n";
     };
-    if (LeerRecursos(&r, tomar) != FALLO_NINGUNO)
+    if (TraerTarjetasDav(l->coleccion, urls, tomar, &r) != FALLO_NINGUNO)
         return Fallar(l, r);
-    for (auto& [url, tarjeta] : pedidos)
-        if (!tarjeta.empty())
-            tarjetas->push_back(std::move(tarjeta));
+    for (auto& [url, tarjeta] : leidas)
+        tarjetas->push_back(std::move(tarjeta));
     return true;
 }

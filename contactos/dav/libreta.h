@@ -5,6 +5,9 @@
 #pragma once
 
 #include "contactos/dav/http.h"
+#include "contactos/dav/xml.h"
+
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -21,6 +24,13 @@ struct tLibreta {
 // The members of the address book at coleccion (absolute, ending in "/"),
 // listed by PROPFIND; a failure is in fallo.
 tLibreta AbrirLibreta(const std::string& coleccion);
+
+// The cards at urls (members of coleccion, a hundred at most) by one
+// addressbook-multiget: each that came, once, handed to tomar with its URL
+// and ETag (a card asked for that is gone is not). The answer's failure in
+// *r, which is returned.
+tFallo TraerTarjetasDav(const std::string& coleccion, const std::vector<std::string>& urls,
+                        const std::function<void(const std::string& url, tRecurso& tarjeta)>& tomar, tRespuesta* r);
 
 // The cards of the next hundred members, fetched by addressbook-multiget,
 // into *tarjetas (each a vCard text ending in a line end), in the order of

@@ -31,7 +31,7 @@ contactos() {
 
 # ------------------------------------------------------------ wrong usage
 contactos "$DIR"
-termina "no order" 2 "festin-contactos: falta la orden: importar, exportar o publicar."
+termina "no order" 2 "festin-contactos: falta la orden: importar, exportar, publicar o sincronizar."
 contactos "$DIR" agregar x.vcf
 termina "unknown order" 2 "festin-contactos: orden desconocida: agregar"
 contactos "$DIR" importar

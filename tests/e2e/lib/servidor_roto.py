@@ -15,7 +15,11 @@
 #       changes the resource itself first, as another client would; with
 #       CORTE=lleno, every PUT is answered 507 Insufficient Storage; with
 #       CORTE=portada, the root is a web page and /.well-known/caldav and
-#       carddav redirect to OTRO, as a server behind a web site does.
+#       carddav redirect to OTRO, as a server behind a web site does; with
+#       CORTE=parar-antes=N or parar-tras=N, the Nth request is held without
+#       an answer, before it is forwarded or after, and a file "parado" beside
+#       REGISTRO says so, for the client to be killed there.
+# With PUERTO_FIJO in the environment it listens on that port.
 import http.client
 import socket
 import socketserver
@@ -26,6 +30,7 @@ import time
 puerto_a, modo = sys.argv[1], sys.argv[2]
 args = sys.argv[3:]
 escrituras = 0
+peticiones = 0
 cerrojo = threading.Lock()
 
 
@@ -76,8 +81,13 @@ class Atender(socketserver.StreamRequestHandler):
                     self.wfile.write(trozo)
             self.reenviar(metodo, ruta, orden, cabeceras, cuerpo)
 
+    def parar(self, registro):
+        import os
+        open(os.path.join(os.path.dirname(registro), "parado"), "w").close()
+        time.sleep(3600)
+
     def reenviar(self, metodo, ruta, orden, cabeceras, cuerpo):
-        global escrituras
+        global escrituras, peticiones
         destino, registro = int(args[0]), args[1]
         corte = args[2] if len(args) > 2 else ""
         escribe = metodo in ("PUT", "DELETE")
@@ -86,9 +96,13 @@ class Atender(socketserver.StreamRequestHandler):
                 r.write("%s %s\n" % (metodo, ruta))
             if escribe:
                 escrituras += 1
+            peticiones += 1
+            esta = peticiones
             if corte.isdigit() and escribe and escrituras > int(corte):
                 self.connection.shutdown(socket.SHUT_RDWR)
                 return
+        if corte == "parar-antes=%d" % esta:
+            self.parar(registro)
         if corte == "portada" and ruta in ("/", "/.well-known/caldav", "/.well-known/carddav"):
             if ruta == "/":
                 pagina = b"<html><body>Bienvenido</body></html>"
@@ -114,6 +128,8 @@ class Atender(socketserver.StreamRequestHandler):
         c.request(metodo, ruta, body=cuerpo, headers=dict(orden))
         r = c.getresponse()
         datos = r.read()
+        if corte == "parar-tras=%d" % esta:
+            self.parar(registro)
         self.wfile.write(b"HTTP/1.1 %d %s\r\n" % (r.status, r.reason.encode("latin-1")))
         for k, v in r.getheaders():
             if k.lower() not in ("content-length", "transfer-encoding", "connection"):
@@ -127,9 +143,9 @@ class Servidor(socketserver.ThreadingTCPServer):
     allow_reuse_address = True
 
 
-s = Servidor(("127.0.0.1", 0), Atender)
+import os
+s = Servidor(("127.0.0.1", int(os.environ.get("PUERTO_FIJO", "0"))), Atender)
 with open(puerto_a + ".tmp", "w") as f:
     f.write(str(s.server_address[1]))
-import os
 os.rename(puerto_a + ".tmp", puerto_a)
 s.serve_forever()
