@@ -124,10 +124,15 @@ termina "trial" 0 "Sincronización de «$DIR/A.agd» con «$LIBRETA»" "Se harí
 maquina A "$R/"
 termina "first sync of A" 0 "En el archivo: 1 añadida, 0 cambiadas, 0 borradas" \
   "En la libreta: 2 nuevas, 0 cambiadas, 0 borradas" "Se guardó «$DIR/A.agd» con 3 fichas."
+# The state of A's pair; a link planted where its new file is made is not followed.
+estado=$(ls "$DIR/casa-A/.local/state/zevizovozi/"sincronizar-*)
+echo intacta >"$DIR/victima"
+ln -s "$DIR/victima" "$estado.nuevo"
 maquina B "$R/"
 termina "first sync of B, a new data file" 0 "Sincronización de «$DIR/B.agd» con «$LIBRETA» (archivo nuevo)" \
   "En el archivo: 3 añadidas, 0 cambiadas, 0 borradas" "En la libreta: 0 nuevas, 0 cambiadas, 0 borradas"
 iguales "after the first syncs"
+
 
 # Nothing to do: one request, the listing, and nothing written.
 roto_arrancar proxy "${R##*:}" "$DIR/registro"
@@ -174,8 +179,7 @@ termina "a conflict" 0 "En el archivo: 2 añadidas, 0 cambiadas, 0 borradas" \
 maquina B "$R/"
 termina "the conflict reaches B" 0 "En el archivo: 2 añadidas, 1 cambiada, 0 borradas"
 iguales "after a conflict"
-fichas "$DIR/A.agd" | grep -qx "Luis|Soto|16/03/1961" && fichas "$DIR/A.agd" | grep -qx "Luisito|Soto|06/03/1961" ||
-  falla "the conflict is not kept twice: $(fichas "$DIR/A.agd")"
+contiene "the conflict kept twice" "$(fichas "$DIR/A.agd")" "Luis|Soto|16/03/1961" "Luisito|Soto|06/03/1961"
 
 # A removes Ana (a card the register made) and José (the phone's): Ana's card
 # goes, José's stays until --borrar-ajenas allows it.
@@ -196,6 +200,18 @@ maquina B "$R/"
 termina "the removals reach B" 0 "En el archivo: 0 añadidas, 0 cambiadas, 2 borradas"
 iguales "after removals"
 
+# A Greek name from the phone reaches both registers readable; A's state
+# is written anew past the planted link.
+telefono giorgos.vcf "BEGIN:VCARD|VERSION:4.0|UID:telefono-giorgos|FN:Γιώργος Παπαδόπουλος|N:Παπαδόπουλος;Γιώργος;;;|BDAY:19750505|TEL:+30 210 000|END:VCARD"
+maquina A "$R/"
+termina "a Greek name" 0 "  añadir: Giorgos Papadópoulos (05/05/1975)"
+[ "$(cat "$DIR/victima")" = intacta ] || falla "the state was written through a planted link"
+[ -f "$estado" ] && [ ! -L "$estado" ] || falla "the state is not a file of its own"
+grep -q "Giorgos" "$estado" || falla "the state was not written"
+maquina B "$R/"
+termina "the Greek name on B" 0 "En el archivo: 1 añadida, 0 cambiadas, 0 borradas"
+iguales "after a Greek name"
+
 # While the program edits the data file: no sync.
 : >"$DIR/Festin.TMP"
 cp "$DIR/A.agd" "$DIR/A.antes"
@@ -208,7 +224,8 @@ rm "$DIR/Festin.TMP"
   "$DIR/.A.agd.bloqueo" &
 BLOQUEO=$!
 sleep 0.3
-escribir_fichas "$DIR/A.agd" "Luis|Soto|16|3|1961" "Luisito|Soto|6|3|1961" "María|Gil|1|1|1990" "Sol|Paz|2|2|2002"
+escribir_fichas "$DIR/A.agd" "Luis|Soto|16|3|1961" "Luisito|Soto|6|3|1961" "María|Gil|1|1|1990" "Sol|Paz|2|2|2002" \
+  "Giorgos|Papadópoulos|5|5|1975"
 cp "$DIR/A.agd" "$DIR/A.antes"
 maquina A "$R/"
 termina "the file open in the program" 1
@@ -223,7 +240,8 @@ maquina A "$R/"
 termina "the file free again" 0 "En la libreta: 1 nueva, 0 cambiadas, 0 borradas"
 maquina B "$R/"
 iguales "before the kills"
-escribir_fichas "$DIR/A.agd" "Luis|Soto|16|3|1962" "María|Gil|1|1|1990" "Sol|Paz|2|2|2002" "Tomás|Ruiz|3|3|1983"
+escribir_fichas "$DIR/A.agd" "Luis|Soto|16|3|1962" "María|Gil|1|1|1990" "Sol|Paz|2|2|2002" "Tomás|Ruiz|3|3|1983" \
+  "Giorgos|Papadópoulos|5|5|1975"
 telefono nube.vcf "BEGIN:VCARD|VERSION:3.0|UID:telefono-nube|FN:Nube Alta|N:Alta;Nube;;;|BDAY:1999-09-09|TEL:1|END:VCARD"
 kill "$RADICALE_PID"
 wait "$RADICALE_PID" 2>/dev/null || true
