@@ -10,7 +10,7 @@
 # --prueba writes nothing; a sync with nothing to do sends one request; the
 # refusals while the program edits the file; then a run killed at each of
 # its requests and run again loses and doubles nothing; last, the same
-# round through Xandikos.
+# round through Xandikos, and rounds of random edits on every side.
 source "$(dirname "$0")/lib/comun.bash"
 preparar "${1:-}"
 source "$E2E_LIB/dav.bash"
@@ -335,6 +335,24 @@ contiene "Xandikos: the phone's card" "$(tarjeta jose.vcf)" "UID:telefono-jose" 
 maquina A "$X/"
 termina "Xandikos: back on A" 0 "En el archivo: 0 añadidas, 2 cambiadas, 0 borradas"
 iguales "Xandikos"
+
+# Random edits on both machines and the phone between syncs, then A, B, A,
+# the user allowing removals of the phone's cards: the same people
+# everywhere, every person added present, and the phone's cards with all
+# their other lines.
+for ronda in 1 2 3 4 5; do
+  "$PYTHON" "$E2E_LIB/editar_al_azar.py" "$ronda" "$LIBRETA" "$DIR/A.agd" "$DIR/B.agd" "$DIR/azar" ||
+    falla "round $ronda: the random edits could not be made"
+  maquina A "$X/" --borrar-ajenas
+  termina "round $ronda: A" 0
+  maquina B "$X/" --borrar-ajenas
+  termina "round $ronda: B" 0
+  maquina A "$X/" --borrar-ajenas
+  termina "round $ronda: A again" 0
+  iguales "round $ronda"
+  "$PYTHON" "$E2E_LIB/editar_al_azar.py" comprobar "$LIBRETA" "$DIR/A.agd" "$DIR/B.agd" "$DIR/azar" ||
+    falla "round $ronda: $(cat "$DIR/azar.fallo")"
+done
 
 # The machines' copies of the .netrc are the user's own file.
 rm -rf "$DIR/casa-A.inicio" "$DIR/casa-A/.netrc" "$DIR/casa-B/.netrc"
