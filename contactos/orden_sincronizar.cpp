@@ -11,6 +11,7 @@
 #include "comun/globales.h"
 #include "contactos/dav/mensajes.h"
 #include "contactos/exportacion.h"
+#include "contactos/importar.h"
 #include "contactos/orden_datos.h"
 #include "contactos/orden_servidor.h"
 #include "contactos/sincronizar.h"
@@ -87,11 +88,15 @@ void Imprimir(const tSincronizacion& s, bool prueba)
     std::printf("%s el archivo: %s, %s, %s\n", prueba ? "Se harían en" : "En",
                 Contar(a[0], "añadida", "añadidas").c_str(), Contar(a[1], "cambiada", "cambiadas").c_str(),
                 Contar(a[2], "borrada", "borradas").c_str());
-    for (const tCambioArchivo& c : archivo)
+    for (const tCambioArchivo& c : archivo) {
+        // A name the record holds in another form than the card's is named as the card gives it.
+        std::string tarjeta = c.original.empty() ? "" : " (en la tarjeta: «" + Mostrable(c.original, 160) + "»)";
         if (c.tipo == ARCHIVO_CAMBIAR)
-            std::printf("  cambiar: %s → %s\n", Persona(c.antes).c_str(), Persona(c.ficha).c_str());
+            std::printf("  cambiar: %s → %s%s\n", Persona(c.antes).c_str(), Persona(c.ficha).c_str(), tarjeta.c_str());
         else
-            std::printf("  %s: %s\n", c.tipo == ARCHIVO_AGREGAR ? "añadir" : "borrar", Persona(c.ficha).c_str());
+            std::printf("  %s: %s%s\n", c.tipo == ARCHIVO_AGREGAR ? "añadir" : "borrar", Persona(c.ficha).c_str(),
+                        tarjeta.c_str());
+    }
     std::printf("%s la libreta: %s, %s, %s\n", prueba ? "Se harían en" : "En", Contar(l[0], "nueva", "nuevas").c_str(),
                 Contar(l[1], "cambiada", "cambiadas").c_str(), Contar(l[2], "borrada", "borradas").c_str());
     for (const tEscrituraLibreta& w : libreta) {

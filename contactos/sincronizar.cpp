@@ -54,6 +54,7 @@ tFallo LeerTarjetas(const std::string& coleccion, const tListado& listado, const
             t.enAlcance = l.enAlcance;
             t.ficha = l.ficha;
             t.propia = l.propia;
+            t.original = l.original;
         },
         detalle);
 }

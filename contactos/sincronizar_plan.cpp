@@ -198,7 +198,7 @@ void tPlanificador::Decidir(const tPar& p)
         if (!enTabla) {
             altas.push_back({p.t, p.enLibreta});   // the change wins over the removal
         } else if (!p.cambiada) {
-            cambiar.push_back({ARCHIVO_CAMBIAR, p.indice, p.enLibreta, e.href, tabla[p.indice]});
+            cambiar.push_back({ARCHIVO_CAMBIAR, p.indice, p.enLibreta, e.href, tabla[p.indice], p.t->original});
             Mantener(Par(e.href, p.t->etag, p.enLibreta, p.t->propia));
         } else if (MismaFicha(normal[p.indice], p.enLibreta)) {
             Mantener(Par(e.href, p.t->etag, tabla[p.indice], p.t->propia));
@@ -215,7 +215,7 @@ void tPlanificador::Decidir(const tPar& p)
         if (enTabla && (p.cambiada || retenida))
             Subir(p.indice);   // changed (or added again) in the table: the change wins
         else if (enTabla)
-            quitar.push_back({ARCHIVO_QUITAR, p.indice, tabla[p.indice], "", {}});
+            quitar.push_back({ARCHIVO_QUITAR, p.indice, tabla[p.indice], "", {}, ""});
         return;
     case LADO_SIN_FECHA:
         // A card left without a birthday is never touched, and its record
@@ -374,7 +374,7 @@ tPlanSinc PlanearSincronizacion(const std::vector<tFicha>& tabla, const std::vec
             continue;
         }
         cuenta++;
-        agregar.push_back({ARCHIVO_AGREGAR, -1, a.f, a.t->href, {}});
+        agregar.push_back({ARCHIVO_AGREGAR, -1, a.f, a.t->href, {}, a.t->original});
         pl.Mantener(tPlanificador::Par(a.t->href, a.t->etag, a.f, a.t->propia));
     }
     tPlanSinc& plan = pl.plan;

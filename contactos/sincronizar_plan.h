@@ -22,6 +22,7 @@ struct tTarjetaListada {
     bool enAlcance = false;   // when leida: it holds a person the register takes
     tFicha ficha{};           //   that person
     bool propia = false;      //   the register made it
+    std::string original;     //   its names (UTF-8) when the record's differ
 };
 
 // Whether the plan leaves the state's pairs aside: one side holds nothing at
@@ -53,10 +54,11 @@ enum tTipoCambioArchivo { ARCHIVO_AGREGAR, ARCHIVO_CAMBIAR, ARCHIVO_QUITAR };
 
 struct tCambioArchivo {
     tTipoCambioArchivo tipo;
-    int indice;         // of the record in the table given (not for ARCHIVO_AGREGAR)
-    tFicha ficha{};     // the record to add, or the new one
-    std::string href;   // the card it comes from, for a record added or changed
-    tFicha antes{};     // the record changed, as it was
+    int indice;             // of the record in the table given (not for ARCHIVO_AGREGAR)
+    tFicha ficha{};         // the record to add, or the new one
+    std::string href;       // the card it comes from, for a record added or changed
+    tFicha antes{};         // the record changed, as it was
+    std::string original;   // the card's names (UTF-8) when the record's differ
 };
 
 struct tConflicto {

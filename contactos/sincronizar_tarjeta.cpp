@@ -8,6 +8,7 @@
 #include "calendar/validez.h"
 #include "comun/cadenas.h"
 #include "contactos/contacto.h"
+#include "contactos/conversion850.h"
 #include "contactos/exportacion.h"
 #include "contactos/importar.h"
 #include "contactos/vcard.h"
@@ -140,7 +141,10 @@ tLecturaTarjeta LeerTarjetaSinc(const std::string& texto)
     if (tarjetas.empty())
         return r;
     bool cambiado = false, cortado = false;
-    r.enAlcance = FichaDeContacto(LeerContacto(tarjetas[0]), &r.ficha, &cambiado, &cortado) == CANTIDAD_MOTIVOS;
+    tContacto c = LeerContacto(tarjetas[0]);
+    r.enAlcance = FichaDeContacto(c, &r.ficha, &cambiado, &cortado) == CANTIDAD_MOTIVOS;
+    if (r.enAlcance && (cambiado || cortado))
+        r.original = UnirConBlanco(c.nombres, c.apellidos);
     if (const tPropiedad* uid = Primera(tarjetas[0], "UID")) {
         std::size_t fin = uid->valor.find_last_not_of(" \t");
         r.propia = UidPropio(uid->valor.substr(0, fin == std::string::npos ? 0 : fin + 1));

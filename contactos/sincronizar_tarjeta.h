@@ -13,6 +13,7 @@ struct tLecturaTarjeta {
     bool enAlcance = false;   // it holds a person the register takes: names and a valid date of birth
     tFicha ficha{};           // that person, as an import would store it
     bool propia = false;      // the register made it (a UID of ours)
+    std::string original;     // the names as the card gives them (UTF-8), when the record's differ
 };
 
 // The first card of texto.

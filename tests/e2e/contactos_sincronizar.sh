@@ -204,7 +204,7 @@ iguales "after removals"
 # is written anew past the planted link.
 telefono giorgos.vcf "BEGIN:VCARD|VERSION:4.0|UID:telefono-giorgos|FN:Γιώργος Παπαδόπουλος|N:Παπαδόπουλος;Γιώργος;;;|BDAY:19750505|TEL:+30 210 000|END:VCARD"
 maquina A "$R/"
-termina "a Greek name" 0 "  añadir: Giorgos Papadópoulos (05/05/1975)"
+termina "a Greek name" 0 "  añadir: Giorgos Papadópoulos (05/05/1975) (en la tarjeta: «Γιώργος Παπαδόπουλος»)"
 [ "$(cat "$DIR/victima")" = intacta ] || falla "the state was written through a planted link"
 [ -f "$estado" ] && [ ! -L "$estado" ] || falla "the state is not a file of its own"
 grep -q "Giorgos" "$estado" || falla "the state was not written"
