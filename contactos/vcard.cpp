@@ -9,6 +9,7 @@
 #include "contactos/codificacion.h"
 
 #include <cstddef>
+#include <string_view>
 
 static std::string Mayusculas(std::string s)
 {
@@ -36,9 +37,10 @@ namespace {
 
 const std::size_t LargoMaximoCabecera = 4096;
 
+// NUL bytes after a line, as a damaged copy leaves them, go with the blanks.
 std::string SinBlancosAlFinal(const std::string& s)
 {
-    std::size_t fin = s.find_last_not_of(" \t\r");
+    std::size_t fin = s.find_last_not_of(std::string_view(" \t\r\0", 4));
     return fin == std::string::npos ? "" : s.substr(0, fin + 1);
 }
 

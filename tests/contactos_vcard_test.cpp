@@ -151,8 +151,10 @@ TEST(LecturaVcard, LaBasuraNoRompeNada)
         {"BEGIN:VCARD\r\nN:Uno\r\nBEGIN:VCARD\r\nN:Dos\r\nEND:VCARD\r\n", 2, "Uno"},
         {"BEGIN:VCARD\r\nN:Uno\r\nAGENT:\r\nBEGIN:VCARD\r\nN:Dentro\r\nEND:VCARD\r\nEND:VCARD\r\n", 1, "Uno"},
         {"END:VCARD\r\nEND:VCARD\r\nBEGIN:VCARD\r\nN:\\", 1, "\\"},
-        // A BEGIN after NUL bytes, as a damaged copy leaves them, is a card.
+        // A BEGIN after NUL bytes, as a damaged copy leaves them, is a card;
+        // so is one followed by them.
         {std::string("BEGIN:VCARD\r\nN:Uno\r\nEND:VCARD\r\n\0\0BEGIN:VCARD\r\nN:Dos\r\nEND:VCARD\r\n", 64), 2, "Uno"},
+        {std::string("BEGIN:VCARD\r\nN:Uno\r\nEND:VCARD\0\r\nBEGIN:VCARD\0\0\r\nN:Dos\r\nEND:VCARD\r\n", 65), 2, "Uno"},
         {std::string("BEGIN:VCARD\r\nN:\xFF\xFE\x00;\xC3\r\nBDAY:\xE2\x82\r\nEND:VCARD", 40), 1, "ÿþ"},
     };
     for (const auto& c : casos) {
