@@ -53,6 +53,14 @@ int ContactosMain(int argc, char* argv[])
     if (o.datos != nullptr && !RutaAbsoluta(o.datos, datos, sizeof datos))
         return ErrorDeArchivo("el nombre del archivo de datos " + Comillas(o.datos)
                               + " es demasiado largo o contiene caracteres que no se pueden usar.");
+    // libcurl reads the certificate at each connection, from wherever the
+    // program is by then.
+    char actual[4096];
+    std::string ca;
+    if (o.ca != nullptr && o.ca[0] != '/' && OsDirectorioActualHost(actual, sizeof actual)) {
+        ca = std::string(actual) + "/" + o.ca;
+        o.ca = ca.c_str();
+    }
     int estado;
     if (EsDireccion(o.archivo))
         estado = o.tipo == ORDEN_PUBLICAR      ? Publicar(o, datos)

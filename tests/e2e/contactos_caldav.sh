@@ -254,7 +254,9 @@ grep -q "^festin-contactos: «$T/»: el certificado del servidor no es de confia
 dav publicar "$T/" --datos "$DATOS" --ca /etc/ssl/certs/ca-certificates.crt
 grep -q "^festin-contactos: «$T/»: el certificado del servidor no es el indicado con --ca, o no es el de ese nombre de servidor .*\.$" <<<"$SALIDA" && [ "$ESTADO" = 1 ] ||
   falla "a certificate other than --ca's: $ESTADO $SALIDA"
-dav publicar "$T/" --datos "$DATOS" --ca "$DIR/cert.pem"
+# A certificate named from the current directory, which the program leaves.
+mkdir -p "$DIR/aparte"
+DONDE="$DIR/aparte" dav publicar "$T/" --datos "$DATOS" --ca ../cert.pem
 termina "TLS publish" 0 "Cambios: 7 nuevos, 0 reemplazados, 0 borrados"
 dav publicar "https://127.0.0.1:$PUERTO/$USUARIO/cumples/" --datos "$DATOS" --ca "$DIR/cert.pem"
 termina "TLS second publish" 0 "El calendario ya estaba al día; no se envió nada."

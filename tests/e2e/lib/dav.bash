@@ -136,14 +136,14 @@ cliente() {
   curl -s --netrc-file "$HOME/.netrc" --cacert "$DIR/cert.pem" -w '\n%{http_code}' "$@" 2>/dev/null
 }
 
-# dav <arguments...>: runs the command from $DIR with no keyring (unless
+# dav <arguments...>: runs the command from $DIR (or $DONDE) with no keyring (unless
 # LLAVERO=1) and no display; sets SALIDA (both streams) and ESTADO, and keeps
 # everything it printed in $DIR/salidas for the password check.
 dav() {
   if [ "${LLAVERO:-0}" = 1 ]; then
-    SALIDA=$(cd "$DIR" && env -u DISPLAY "$DIR/festin-contactos" "$@" 2>&1 </dev/null)
+    SALIDA=$(cd "${DONDE:-$DIR}" && env -u DISPLAY "$DIR/festin-contactos" "$@" 2>&1 </dev/null)
   else
-    SALIDA=$(cd "$DIR" && env -u DISPLAY -u DBUS_SESSION_BUS_ADDRESS "$DIR/festin-contactos" "$@" 2>&1 </dev/null)
+    SALIDA=$(cd "${DONDE:-$DIR}" && env -u DISPLAY -u DBUS_SESSION_BUS_ADDRESS "$DIR/festin-contactos" "$@" 2>&1 </dev/null)
   fi
   ESTADO=$?
   printf '%s\n' "$SALIDA" >>"$DIR/salidas"
