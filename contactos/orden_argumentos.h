@@ -16,8 +16,8 @@ struct tOrden {
     const char* archivo = nullptr;   // the vCard to read, the file to write, or the server's URL
     const char* datos = nullptr;     // --datos
     bool prueba = false;
-    const char* ca = nullptr;   // --ca
-    int espera = 30;            // --espera, seconds
+    const char* ca = nullptr;    // --ca
+    int espera = 30;             // --espera, seconds
     bool borrarAjenas = false;   // --borrar-ajenas
 };
 
