@@ -168,31 +168,32 @@ bool ImprimirFallos(const tSincronizacion& s)
     return false;
 }
 
-tSincronizacion Correr(const tOrden& o, const std::string& url, tEstadoSinc* estado, bool* hallada)
+// The sync with the address book the state keeps, or the one url leads to.
+// *dicho when a failure was already told.
+tSincronizacion Correr(const tOrden& o, const std::string& url, tEstadoSinc* estado, bool* dicho)
 {
     tOpcionesSinc op;
     op.borrarAjenas = o.borrarAjenas;
-    std::string coleccion = estado->libreta;
-    *hallada = coleccion.empty();
-    if (*hallada && !HallarColeccion(url.c_str(), TIPO_LIBRETA, &coleccion)) {
-        tSincronizacion s;
-        s.fallo = FALLO_NO_COLECCION;
+    tSincronizacion s;
+    s.fallo = FALLO_NO_COLECCION;
+    *dicho = false;
+    std::string guardada = estado->libreta;
+    if (!guardada.empty()) {
+        s = SincronizarLibreta(guardada, *estado, op, o.prueba, Confirmar);
+        // One that is no longer an address book is looked for again.
+        if (!s.pasadas.empty() || (s.fallo != FALLO_NO_COLECCION && s.fallo != FALLO_NO_EXISTE))
+            return s;
+    }
+    std::string coleccion;
+    if (!HallarColeccion(url.c_str(), TIPO_LIBRETA, &coleccion)) {
+        *dicho = true;
         return s;
     }
-    tSincronizacion s = SincronizarLibreta(coleccion, *estado, op, o.prueba, Confirmar);
-    // The address book kept is no longer one: found again, and if it is
-    // another, nothing of the last sync is known of it.
-    if (!*hallada && s.pasadas.empty() && (s.fallo == FALLO_NO_COLECCION || s.fallo == FALLO_NO_EXISTE)) {
-        std::string otra;
-        *hallada = true;
-        if (!HallarColeccion(url.c_str(), TIPO_LIBRETA, &otra))
-            return s;
-        if (otra != coleccion)
-            *estado = tEstadoSinc();
-        estado->libreta = otra;
-        s = SincronizarLibreta(otra, *estado, op, o.prueba, Confirmar);
-    }
-    return s;
+    // Another address book: nothing of the last sync is known of it.
+    if (coleccion != guardada)
+        *estado = tEstadoSinc();
+    estado->libreta = coleccion;
+    return SincronizarLibreta(coleccion, *estado, op, o.prueba, Confirmar);
 }
 
 }   // namespace
@@ -223,11 +224,11 @@ int Sincronizar(const tOrden& o, const char* datosAbsoluto)
 
     if (!AbrirServidor(o.archivo, o.ca, o.espera))
         return SALIDA_ARCHIVO;
-    bool hallada = false;
-    tSincronizacion s = Correr(o, o.archivo, &estado, &hallada);
+    bool dicho = false;
+    tSincronizacion s = Correr(o, o.archivo, &estado, &dicho);
     CerrarServidor();
     if (s.pasadas.empty()) {
-        if (s.fallo != FALLO_NO_COLECCION || !hallada)
+        if (!dicho)
             Decir(MensajeFallo(s.fallo, s.estado.libreta.empty() ? o.archivo : s.estado.libreta, s.detalle,
                                TIPO_LIBRETA));
         return SALIDA_ARCHIVO;

@@ -212,6 +212,23 @@ maquina B "$R/"
 termina "the Greek name on B" 0 "En el archivo: 1 añadida, 0 cambiadas, 0 borradas"
 iguales "after a Greek name"
 
+# The address book moves: the one kept in the state is no longer there, the
+# URL given leads to the new one, and nothing of the old state is used.
+[ "$(cliente -X MKCOL -H 'Content-Type: application/xml' --data '<mkcol xmlns="DAV:" xmlns:r="urn:ietf:params:xml:ns:carddav"><set><prop><resourcetype><collection/><r:addressbook/></resourcetype></prop></set></mkcol>' "$R/$USUARIO/otra/" | tail -n 1)" = 201 ] ||
+  falla "could not make the new address book"
+for h in $(cliente -X PROPFIND -H 'Depth: 1' "$LIBRETA" | grep -o '<[^>]*href>[^<]*\.vcf</[^>]*href>' |
+  sed 's/<[^>]*>//g; s|.*/||'); do
+  tarjeta "$h" | sed 's/$/\r/' >"$DIR/copia.vcf"
+  cliente -X PUT -H 'Content-Type: text/vcard' --data-binary @"$DIR/copia.vcf" "$R/$USUARIO/otra/$h" >/dev/null
+done
+[ "$(cliente -X DELETE "$LIBRETA" | tail -n 1)" = 200 ] || falla "could not remove the old address book"
+LIBRETA="$R/$USUARIO/otra/"
+maquina A "$R/"
+termina "a moved address book" 0 "Sincronización de «$DIR/A.agd» con «$LIBRETA»" "Ya estaban iguales: no se cambió nada."
+maquina B "$R/"
+termina "a moved address book on B" 0 "Ya estaban iguales: no se cambió nada."
+iguales "after a move"
+
 # While the program edits the data file: no sync.
 : >"$DIR/Festin.TMP"
 cp "$DIR/A.agd" "$DIR/A.antes"
