@@ -163,7 +163,7 @@ std::vector<tFalloEscritura> AplicarPlan(const tPlan& plan)
             continue;
         fallos.push_back({&e, r.fallo, r.detalle});
         if (r.fallo == FALLO_INALCANZABLE || r.fallo == FALLO_TIEMPO || r.fallo == FALLO_CERTIFICADO
-            || r.fallo == FALLO_CREDENCIALES) {
+            || r.fallo == FALLO_CA_ILEGIBLE || r.fallo == FALLO_CREDENCIALES) {
             cortado = r.fallo;
             porque = r.detalle;
         }

@@ -19,7 +19,8 @@ const int Pasadas = 3;
 
 bool Cortada(tFallo f)
 {
-    return f == FALLO_INALCANZABLE || f == FALLO_TIEMPO || f == FALLO_CERTIFICADO || f == FALLO_CREDENCIALES;
+    return f == FALLO_INALCANZABLE || f == FALLO_TIEMPO || f == FALLO_CERTIFICADO || f == FALLO_CA_ILEGIBLE
+           || f == FALLO_CREDENCIALES;
 }
 
 // The listed cards, those the state does not know read and taken apart.

@@ -25,6 +25,7 @@ enum tFallo {
     FALLO_SERVIDOR,       // any other 4xx or 5xx
     FALLO_INALCANZABLE,   // no name, no connection, or it closed before answering
     FALLO_CERTIFICADO,    // TLS: the server's certificate was not trusted
+    FALLO_CA_ILEGIBLE,    // TLS: the certificates to trust could not be read
     FALLO_TIEMPO,         // no whole answer in time
     FALLO_DEMASIADO,      // the run's answers over the size limit
     FALLO_RESPUESTA,      // not HTTP, or not the WebDAV reply asked for

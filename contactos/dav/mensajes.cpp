@@ -39,6 +39,11 @@ std::string MensajeFallo(tFallo f, const std::string& url, const std::string& de
                    + Con(detalle) + ".";
         return u + ": el certificado del servidor no es de confianza" + Con(detalle)
                + "; si es el de un servidor propio, indíquelo con --ca ARCHIVO.";
+    case FALLO_CA_ILEGIBLE:
+        return u
+               + (HayCaPropia() ? ": no se pudo leer el certificado indicado con --ca"
+                                : ": no se pudieron leer los certificados del sistema")
+               + Con(detalle) + ".";
     case FALLO_TIEMPO: return u + ": el servidor no respondió a tiempo.";
     case FALLO_DEMASIADO:
         return u + ": el servidor envió demasiado (más de 32 MiB en una respuesta, o de 64 MiB en una orden).";
@@ -57,6 +62,7 @@ std::string MotivoBreve(tFallo f)
     case FALLO_INALCANZABLE: return "se perdió la conexión con el servidor";
     case FALLO_TIEMPO: return "el servidor no respondió a tiempo";
     case FALLO_CERTIFICADO: return "certificado no aceptado";
+    case FALLO_CA_ILEGIBLE: return "no se pudo leer el certificado de --ca";
     default: return "el servidor lo rechazó";
     }
 }

@@ -254,6 +254,9 @@ grep -q "^festin-contactos: «$T/»: el certificado del servidor no es de confia
 dav publicar "$T/" --datos "$DATOS" --ca /etc/ssl/certs/ca-certificates.crt
 grep -q "^festin-contactos: «$T/»: el certificado del servidor no es el indicado con --ca, o no es el de ese nombre de servidor .*\.$" <<<"$SALIDA" && [ "$ESTADO" = 1 ] ||
   falla "a certificate other than --ca's: $ESTADO $SALIDA"
+dav publicar "$T/" --datos "$DATOS" --ca "$DIR/no-hay.pem"
+grep -q "^festin-contactos: «$T/»: no se pudo leer el certificado indicado con --ca (.*no-hay.pem.*)\.$" <<<"$SALIDA" &&
+  [ "$ESTADO" = 1 ] || falla "a --ca that cannot be read: $ESTADO $SALIDA"
 # A certificate named from the current directory, which the program leaves.
 mkdir -p "$DIR/aparte"
 DONDE="$DIR/aparte" dav publicar "$T/" --datos "$DATOS" --ca ../cert.pem
