@@ -316,3 +316,41 @@ TEST_F(VentanaFestin, DiasFueraDeRangoMuestraElError)
     // A report opened here would be an unexpected window (checked at the end).
     ComprobarDespues();
 }
+
+// The report's list shows whole rows: its view holds a whole number of them,
+// with short lines and with a line wider than the box (which brings the
+// horizontal scroll bar), and the list gave up less than a row of the height
+// its window gave it; the window keeps its size.
+TEST_F(VentanaFestin, LaListaMuestraFilasEnteras)
+{
+    Hoy(5, 3, 1996);
+    const char* nombres[] = {"Ana", "Eva", "Luis", "Paz", "Sol", "Ivo", "Ema", "Leo"};
+    for (bool ancha : {false, true}) {
+        SCOPED_TRACE(ancha ? "a line wider than the box" : "short lines");
+        for (int i = 0; i < 8; i++)
+            PonerFicha(i, ancha && i == 7 ? "Maria de los Angeles Fernandez G" : nombres[i],
+                       ancha && i == 7 ? "Gutierrez de la Torre y Sanchez" : "Sur", i + 1, 3, 1960);
+        Regs = 7;
+        PmAutoCuandoAbra([ancha](HWND dlg) {
+            HWND lista = WinWindowFromID(dlg, IDC_FESTIN_LISTA);
+            EXPECT_EQ(PmAutoTieneScrollHorizontal(lista), ancha);
+            int fila = 0, vista = 0;
+            PmAutoFilasLista(lista, &fila, &vista);
+            ASSERT_GT(fila, 0);
+            EXPECT_GE(vista, fila);
+            EXPECT_EQ(vista % fila, 0) << vista << " high for rows of " << fila;
+            SWP pedido, ventana;
+            WinQueryWindowPos(lista, &pedido);
+            WinQueryWindowPos(dlg, &ventana);
+            LONG x = 0, y = 0, cx = 0, cy = 0, vx = 0, vy = 0, vcx = 0, vcy = 0;
+            ASSERT_TRUE(PmAutoGeometriaQt(lista, &x, &y, &cx, &cy));
+            ASSERT_TRUE(PmAutoGeometriaQt(dlg, &vx, &vy, &vcx, &vcy));
+            EXPECT_EQ(cx, pedido.cx);
+            EXPECT_GE(pedido.cy - cy, 0);
+            EXPECT_LT(pedido.cy - cy, fila);
+            EXPECT_EQ(vcy, ventana.cy);
+            PmAutoPresionar(dlg, DID_OK);
+        });
+        FestinMesFunc();
+    }
+}

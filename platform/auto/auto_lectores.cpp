@@ -146,20 +146,39 @@ bool PmAutoEnListaVentanas(HWND frame)
     return v != nullptr && (v->controles & FCF_TASKLIST) && v->visibilidadLista == SWL_VISIBLE;
 }
 
+// A realised list box's widget with its rows laid out; nullptr for anything else.
+static QListWidget* ListaDispuesta(HWND lista)
+{
+    Ventana* v = Realizada(lista);
+    if (v == nullptr || v->tipo != PM_LISTA)
+        return nullptr;
+    auto* l = static_cast<QListWidget*>(PmQtWidget(v));
+    l->doItemsLayout();
+    QCoreApplication::sendPostedEvents();
+    return l;
+}
+
 void PmAutoPosicionLista(HWND lista, int* fila, int* abajo, int* derecha)
 {
     *fila = -1;
     *abajo = *derecha = 0;
-    Ventana* v = Realizada(lista);
-    if (v == nullptr || v->tipo != PM_LISTA)
+    QListWidget* l = ListaDispuesta(lista);
+    if (l == nullptr)
         return;
-    auto* l = static_cast<QListWidget*>(PmQtWidget(v));
-    l->doItemsLayout();
-    QCoreApplication::sendPostedEvents();
     if (QListWidgetItem* actual = l->currentItem(); actual != nullptr && actual->isSelected())
         *fila = l->currentRow();
     *abajo = l->verticalScrollBar()->value();
     *derecha = l->horizontalScrollBar()->value();
+}
+
+void PmAutoFilasLista(HWND lista, int* altoFila, int* altoVista)
+{
+    *altoFila = *altoVista = 0;
+    QListWidget* l = ListaDispuesta(lista);
+    if (l == nullptr || l->count() == 0)
+        return;
+    *altoFila = l->visualItemRect(l->item(0)).height();
+    *altoVista = l->viewport()->height();
 }
 
 bool PmAutoTieneScrollHorizontal(HWND lista)

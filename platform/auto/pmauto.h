@@ -60,6 +60,9 @@ bool PmAutoTieneScrollHorizontal(HWND lista);          // shows a horizontal scr
 // A list box's current row as it shows it, selected (-1 for none), and how far
 // its view is scrolled down and across (0, 0 at the top left).
 void PmAutoPosicionLista(HWND lista, int* fila, int* abajo, int* derecha);
+// A list box's rows as its view lays them out: the height of its first row
+// and of the room its view shows rows in (0 for a list without rows).
+void PmAutoFilasLista(HWND lista, int* altoFila, int* altoVista);
 ULONG PmAutoControlesFrame(HWND frame);               // FCF_* it was created with
 std::vector<HWND> PmAutoVentanasAbiertas();           // top-level windows alive, frames and dialogs
 std::vector<std::string> PmAutoMenu(HWND frame);      // menu texts as shown: "Archivo/Nuevo",

@@ -31,6 +31,8 @@ public:
             tope = tope * 10 + 9;
         setRange(std::min<LONG>(g->inferior, 0), std::max(tope, g->superior));
         setValue(g->valor);
+        if (hasFocus())
+            Seleccionar();
     }
     QLineEdit* Linea() const { return lineEdit(); }
     void stepBy(int pasos) override
@@ -39,7 +41,7 @@ public:
             PmGiro* g = PmGiroDe(v);
             g->valor = PmGiroAcotado(g, static_cast<long long>(value()) + pasos);
             setValue(g->valor);
-            selectAll();
+            Seleccionar();
         }
     }
 
@@ -60,6 +62,21 @@ public:
         }
         return e;
     }
+
+protected:
+    // However the focus comes, the number is selected, so that typing
+    // replaces it.
+    void focusInEvent(QFocusEvent* e) override
+    {
+        QSpinBox::focusInEvent(e);
+        Seleccionar();
+    }
+
+private:
+    // The number selected with the caret after it: it stands at the right,
+    // and a caret before it (where selectAll leaves it) is drawn over its
+    // first digit.
+    void Seleccionar() { lineEdit()->setSelection(0, static_cast<int>(lineEdit()->text().size())); }
 };
 
 // Qt's own reading of a spin box, with the entry's limits as its range. The

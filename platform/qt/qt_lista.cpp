@@ -4,16 +4,22 @@
 // filled anew, one clear and the insertions). LS_HORZSCROLL gives a
 // horizontal scroll bar when a line is wider than the box; without it lines
 // are cut at the edge. A list that has the focus always has a current line,
-// which shows the focus and is what a screen reader reads.
+// which shows the focus and is what a screen reader reads. A list box shows
+// whole rows: it keeps the top edge its window gives it and gives up, at the
+// bottom, what is left of its height below the last whole row (less than a
+// row; at least one row stays).
 #include "platform/pm/lista.h"
 #include "platform/qt/qt.h"
 
 #include <QAccessible>
 #include <QFocusEvent>
 #include <QListWidget>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -48,14 +54,64 @@ class ListaPm : public QListWidget {
 public:
     using QListWidget::QListWidget;
 
+    // The height of whole rows within the one its window gave it, also below
+    // the horizontal scroll bar once that shows.
+    void FilasEnteras()
+    {
+        if (pedido <= 0)
+            return;
+        QStyleOptionViewItem opcion;
+        initViewItemOption(&opcion);
+        opcion.features |= QStyleOptionViewItem::HasDisplay;
+        opcion.text = QStringLiteral("Áy");
+        int fila = std::max(itemDelegate()->sizeHint(opcion, QModelIndex()).height() + spacing(), 1);
+        int resto = 2 * frameWidth();
+        if (horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff
+            && horizontalScrollBar()->maximum() > horizontalScrollBar()->minimum())
+            resto += horizontalScrollBar()->sizeHint().height();
+        int alto = std::min(pedido, resto + std::max((pedido - resto) / fila, 1) * fila);
+        if (alto != height()) {
+            ajustando = true;
+            resize(width(), alto);
+            ajustando = false;
+        }
+    }
+
 protected:
     void focusInEvent(QFocusEvent* e) override
     {
         QListWidget::focusInEvent(e);
         QTimer::singleShot(0, this, [this] { LineaConFoco(); });
     }
+    // The widget's own resizes (the viewport's come to resizeEvent too): the
+    // height its window gives it.
+    bool event(QEvent* e) override
+    {
+        bool r = QListWidget::event(e);
+        if (e->type() == QEvent::Resize && !ajustando) {
+            pedido = static_cast<QResizeEvent*>(e)->size().height();
+            FilasEnteras();
+        }
+        return r;
+    }
+    // The scroll bars come and go here: a line wider than the box brings
+    // the horizontal one.
+    void updateGeometries() override
+    {
+        QListWidget::updateGeometries();
+        FilasEnteras();
+    }
+    void changeEvent(QEvent* e) override
+    {
+        QListWidget::changeEvent(e);
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+            FilasEnteras();
+    }
 
 private:
+    int pedido = 0;           // the height its window gave it
+    bool ajustando = false;   // the resize is its own
+
     // A line current and selected once the list is focused, and told to a
     // screen reader after Qt has told it of the list: Qt may have made the
     // line current first, and the reader would stay on the list.
