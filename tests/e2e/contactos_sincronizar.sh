@@ -237,10 +237,11 @@ termina "pending copy" 1
 grep -q "existe la copia Festin.TMP" <<<"$SALIDA" || falla "pending copy: $SALIDA"
 rm "$DIR/Festin.TMP"
 # One process holds the lock, as the program's main window does.
-"$PYTHON" -c 'import fcntl, sys, time; f = open(sys.argv[1], "a"); fcntl.flock(f, fcntl.LOCK_EX); time.sleep(30)' \
-  "$DIR/.A.agd.bloqueo" &
+# It says so in a file once it has the lock.
+"$PYTHON" -c 'import fcntl, sys, time; f = open(sys.argv[1], "a"); fcntl.flock(f, fcntl.LOCK_EX)
+open(sys.argv[2], "w").write("1"); time.sleep(30)' "$DIR/.A.agd.bloqueo" "$DIR/bloqueado" &
 BLOQUEO=$!
-sleep 0.3
+esperar_archivo "$DIR/bloqueado" || falla "the lock holder did not take the lock"
 escribir_fichas "$DIR/A.agd" "Luis|Soto|16|3|1961" "Luisito|Soto|6|3|1961" "María|Gil|1|1|1990" "Sol|Paz|2|2|2002" \
   "Giorgos|Papadópoulos|5|5|1975"
 cp "$DIR/A.agd" "$DIR/A.antes"
@@ -306,11 +307,13 @@ for n in $(seq 1 "$pedidos"); do
       exec env -u DISPLAY -u DBUS_SESSION_BUS_ADDRESS "$DIR/festin-contactos" sincronizar "http://127.0.0.1:$PARADA/" \
       --datos "$DIR/A.agd" >"$DIR/cortada.log" 2>&1 </dev/null) &
     corrida=$!
-    for _ in $(seq 100); do
+    # Until the proxy holds that request, or the run ended short of it.
+    for _ in $(seq 1200); do
       [ -e "$DIR/parado" ] && break
+      kill -0 "$corrida" 2>/dev/null || break
       sleep 0.05
     done
-    [ -e "$DIR/parado" ] || falla "request $n ($cuando) was never reached"
+    [ -e "$DIR/parado" ] || falla "request $n ($cuando) was never reached: $(cat "$DIR/cortada.log")"
     kill -9 "$corrida"
     wait "$corrida" 2>/dev/null || true
     rm -f "$DIR/parado"
