@@ -19,7 +19,12 @@ dbus-monitor --session "type='method_call',interface='org.freedesktop.Notificati
   >"$DIR/monitor" 2>&1 &
 MONITOR=$!
 trap 'kill $MONITOR 2>/dev/null; limpiar' EXIT
-sleep 0.5
+# It loses its name on the bus as it becomes a monitor, which sees every call from then on.
+for _ in $(seq 100); do
+  grep -q 'member=NameLost' "$DIR/monitor" && break
+  sleep 0.1
+done
+grep -q 'member=NameLost' "$DIR/monitor" || falla "dbus-monitor did not start: $(cat "$DIR/monitor")"
 
 notificaciones() {   # Notify calls seen on the bus so far
   grep -c 'member=Notify' "$DIR/monitor"
