@@ -45,7 +45,13 @@ lector_esperar "$marca" "François." 30 >/dev/null || falla "Orca did not read t
 ventana=$edicion
 oir "Tab" "Müller selected." Tab
 tecla "$edicion" ctrl+a
+marca=$(lector_marca)
 escribir "Ana de la Peña"
+# Orca echoes each key as it gets to it, and on a loaded machine it lags
+# behind the typing: a Ctrl+Left pressed while it is still behind moves the
+# caret before Orca has taken the key, and it reads no word.
+dicho=$(lector_esperar "$marca" "n tilde " 30) || falla "Orca did not echo the typing"
+lector_esperar "$((marca + $(wc -l <<<"$dicho")))" "a " 30 >/dev/null || falla "Orca did not echo the typing to its end"
 oir "Ctrl+Left" "Peña" ctrl+Left
 oir "Ctrl+Left again" "la" ctrl+Left
 marca=$(lector_marca)
