@@ -2,6 +2,7 @@
 // The automation's readers: what a test can see of the windows, in UTF-8.
 #include "platform/auto/pmauto.h"
 #include "platform/pm/giratorio.h"
+#include "platform/pm/marco.h"
 #include "platform/qt/qt.h"
 #include "platform/qt/qt_cajamsg.h"
 
@@ -142,8 +143,8 @@ bool PmAutoMinimizada(HWND frame)
 
 bool PmAutoEnListaVentanas(HWND frame)
 {
-    Ventana* v = PmVentana(frame);
-    return v != nullptr && (v->controles & FCF_TASKLIST) && v->visibilidadLista == SWL_VISIBLE;
+    PmDatosMarco* m = PmDatosMarcoDe(PmVentana(frame));
+    return m != nullptr && (m->controles & FCF_TASKLIST) && m->visibilidadLista == SWL_VISIBLE;
 }
 
 // A realised list box's widget with its rows laid out; nullptr for anything else.
@@ -195,8 +196,7 @@ bool PmAutoTieneScrollHorizontal(HWND lista)
 
 ULONG PmAutoControlesFrame(HWND frame)
 {
-    Ventana* v = PmVentana(frame);
-    return v != nullptr ? v->controles : 0;
+    return PmControlesDe(PmVentana(frame));
 }
 
 std::vector<HWND> PmAutoVentanasAbiertas()

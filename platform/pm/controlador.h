@@ -14,7 +14,7 @@
 // The layout core and module share: bumped whenever a row, Ventana or a
 // class's own state (boton.h, estatico.h, lista.h, entrada.h, giratorio.h)
 // changes.
-#define PM_VERSION_CONTROLADOR 5
+#define PM_VERSION_CONTROLADOR 6
 
 struct PmControlador {
     // What the table was built for; the core refuses any other. These three

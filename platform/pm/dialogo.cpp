@@ -8,6 +8,7 @@
 #include "platform/pm/boton.h"
 #include "platform/pm/controlador.h"
 #include "platform/pm/estatico.h"
+#include "platform/pm/marco.h"
 
 #include <cstdlib>
 
@@ -174,8 +175,9 @@ HWND PmLoadDlg(const RECURSOS_RC* programa, HWND, HWND dueno, PFNWP proc, HMODUL
     d->id = marco.id;
     d->estilo = marco.estilo & ~WS_VISIBLE;   // shown once WM_INITDLG has placed it
     d->texto = marco.texto != nullptr ? marco.texto : "";
-    d->controles = marco.controles;
-    d->dialogo = true;
+    PmDatosMarco* m = PmDatosMarcoDe(d);
+    m->controles = marco.controles;
+    m->dialogo = true;
     d->modulo = modulo;
     d->colorFrente = marco.colorFrente;
     d->fuente = marco.fuente != nullptr ? marco.fuente : "";
@@ -220,9 +222,9 @@ HWND PmLoadDlg(const RECURSOS_RC* programa, HWND, HWND dueno, PFNWP proc, HMODUL
 ULONG WinProcessDlg(HWND hwnd)
 {
     Ventana* d = PmVentana(hwnd);
-    if (d == nullptr)
+    if (PmDatosMarcoDe(d) == nullptr)
         return DID_ERROR;
-    d->descartado = false;
+    PmDatosMarcoDe(d)->descartado = false;
     d->estilo |= WS_VISIBLE;
     PmAplicarVisibilidad(d);
     if (PmMapeada(d))
@@ -230,23 +232,24 @@ ULONG WinProcessDlg(HWND hwnd)
     PmObservadores.modalAbierta(hwnd);
     // WM_QUIT stays queued for the main loop.
     QMSG q;
-    while ((d = PmVentana(hwnd)) != nullptr && !d->descartado) {
+    while ((d = PmVentana(hwnd)) != nullptr && !PmDatosMarcoDe(d)->descartado) {
         if (PmTomarMensaje(&q, false))
             PmDespachar(&q);
         else
             PmEsperarEventos();
     }
     PmObservadores.modalCerrada(hwnd);
-    return d != nullptr ? d->resultado : DID_ERROR;
+    return d != nullptr ? PmDatosMarcoDe(d)->resultado : DID_ERROR;
 }
 
 BOOL WinDismissDlg(HWND hwnd, ULONG resultado)
 {
     Ventana* d = PmVentana(hwnd);
-    if (d == nullptr)
+    PmDatosMarco* m = PmDatosMarcoDe(d);
+    if (m == nullptr)
         return FALSE;
-    d->descartado = true;
-    d->resultado = resultado;
+    m->descartado = true;
+    m->resultado = resultado;
     d->estilo &= ~WS_VISIBLE;
     PmAplicarVisibilidad(d);
     if (Ventana* marco = PmMarcoDe(PmVentana(d->dueno)); PmMapeada(marco) && !marco->minimizada)

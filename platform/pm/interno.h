@@ -30,7 +30,7 @@ enum PmTipo {
 };
 
 // A class's own state lives beside its control, in the class's header
-// (boton.h, estatico.h, lista.h, entrada.h, giratorio.h), which says how to
+// (boton.h, estatico.h, lista.h, entrada.h, giratorio.h; a frame's in marco.h), which says how to
 // reach it from the entry; the entry only points at it.
 struct PmDatosClase {
     virtual ~PmDatosClase() = default;
@@ -49,23 +49,13 @@ struct Ventana {
     bool textoNuevo = false;     // the program set texto: the widget has yet to take it whole
     LONG x = 0, y = 0, cx = 0, cy = 0;   // pixels, lower left corner, y upwards
     LONG cxAvisado = 0, cyAvisado = 0;   // the size the last WM_SIZE announced
-    ULONG controles = 0;         // FCF_* of a frame
-    bool dialogo = false;        // a frame built from a template
-    HWND cliente = 0;            // a standard frame's client
-    int altoMenu = 0;            // a standard frame's menu bar, inside cy; -1 until it is built
-    const MENU_RC* menu = nullptr;   // a standard frame's menu bar and icon
-    const ICONO_RC* icono = nullptr;
-    const ACCELTABLE_RC* teclas = nullptr;
-    ULONG visibilidadLista = SWL_VISIBLE;   // window-list entry (FCF_TASKLIST)
-    bool minimizada = false;
+    bool minimizada = false;             // minimised, as any top-level window may be
     LONG colorFrente = -1;
     std::string fuente;          // PP_FONTNAMESIZE as given
     HMODULE modulo = 0;
-    bool descartado = false;     // dialog: WinDismissDlg was called
-    ULONG resultado = DID_ERROR;
     double orden = 0;            // stacking among its siblings: the highest on top
     bool actualizar = true;      // WinEnableWindowUpdate
-    HWND foco = 0;               // top-level: the control that has (or gets) its focus
+    HWND foco = 0;               // any top-level: the control that has (or gets) its focus
     std::unique_ptr<PmDatosClase> datos;   // its class's own state (a control's), null for a class that keeps none
     void* widget = nullptr;   // the toolkit's widget: null until realised, and again once it is gone
 };
@@ -85,7 +75,6 @@ double PmOrdenAbajo();    // one below every other
 // Whether the toolkit is there (its QApplication runs); asking never starts it.
 // An entry's widget (v->widget) tells whether that window is realised.
 bool PmHayQt();
-int PmAltoMenu(Ventana* marco);   // a standard frame's menu bar height (built when unknown)
 
 // ---------------------------------------------------------------- start
 LONG PmAnchoPantalla();

@@ -4,15 +4,16 @@
 // the frame leaves the taskbar (the toolkit half sets it on the window). The
 // table records it on every platform.
 #include "platform/pm/controlador.h"
+#include "platform/pm/marco.h"
 
 #include <cstring>
 
 namespace {
 
-Ventana* Entrada(HSWITCH hsw)
+PmDatosMarco* Entrada(HSWITCH hsw)   // the frame's state, when it has an entry
 {
-    Ventana* v = PmVentana(static_cast<HWND>(hsw));
-    return v != nullptr && (v->controles & FCF_TASKLIST) ? v : nullptr;
+    PmDatosMarco* m = PmDatosMarcoDe(PmVentana(static_cast<HWND>(hsw)));
+    return m != nullptr && (m->controles & FCF_TASKLIST) ? m : nullptr;
 }
 
 } // namespace
@@ -24,25 +25,25 @@ HSWITCH WinQuerySwitchHandle(HWND hwnd, PID)
 
 ULONG WinQuerySwitchEntry(HSWITCH hsw, SWCNTRL* swctl)
 {
-    Ventana* v = Entrada(hsw);
-    if (v == nullptr || swctl == nullptr)
+    PmDatosMarco* m = Entrada(hsw);
+    if (m == nullptr || swctl == nullptr)
         return 1;
     std::memset(swctl, 0, sizeof *swctl);
-    swctl->hwnd = v->hwnd;
-    swctl->uchVisibility = v->visibilidadLista;
-    PmCopiarAcotado(v->texto, MAXNAMEL + 1, swctl->szSwtitle);
+    swctl->hwnd = static_cast<HWND>(hsw);
+    swctl->uchVisibility = m->visibilidadLista;
+    PmCopiarAcotado(PmVentana(static_cast<HWND>(hsw))->texto, MAXNAMEL + 1, swctl->szSwtitle);
     return 0;
 }
 
 ULONG WinChangeSwitchEntry(HSWITCH hsw, SWCNTRL* swctl)
 {
-    Ventana* v = Entrada(hsw);
-    if (v == nullptr || swctl == nullptr)
+    PmDatosMarco* m = Entrada(hsw);
+    if (m == nullptr || swctl == nullptr)
         return 1;
     ULONG visibilidad = swctl->uchVisibility == SWL_INVISIBLE ? SWL_INVISIBLE : SWL_VISIBLE;
-    if (visibilidad != v->visibilidadLista) {
-        v->visibilidadLista = visibilidad;
-        if (v->widget)
+    if (visibilidad != m->visibilidadLista) {
+        m->visibilidadLista = visibilidad;
+        if (Ventana* v = PmVentana(static_cast<HWND>(hsw)); v->widget)
             PmElControlador()->listaAplicar(v);
     }
     return 0;

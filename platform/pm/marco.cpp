@@ -5,6 +5,7 @@
 // a registered class below the menu bar. The frame's procedure hands commands,
 // keys and closing on to the client. Its widget, menu bar and icon are built
 // when it is realised; the menu bar's height is known from then on.
+#include "platform/pm/marco.h"
 #include "platform/pm/controlador.h"
 
 #include <algorithm>
@@ -22,7 +23,8 @@ HWND PmCreateStdWindow(const RECURSOS_RC* programa, HWND, ULONG estiloFrame, ULO
     f->id = id;
     f->estilo = estiloFrame;
     f->texto = titulo != nullptr ? titulo : "";
-    f->controles = fcf;
+    PmDatosMarco* m = PmDatosMarcoDe(f);
+    m->controles = fcf;
     f->modulo = modulo;
     f->orden = PmOrdenArriba();
     if (fcf & FCF_SHELLPOSITION) {
@@ -34,12 +36,12 @@ HWND PmCreateStdWindow(const RECURSOS_RC* programa, HWND, ULONG estiloFrame, ULO
     f->cxAvisado = f->cx;
     f->cyAvisado = f->cy;
     if (fcf & FCF_ICON)
-        f->icono = PmIconoRecurso(modulo, id);
+        m->icono = PmIconoRecurso(modulo, id);
     if (fcf & FCF_ACCELTABLE)
-        f->teclas = PmTeclasRecurso(modulo, id);
+        m->teclas = PmTeclasRecurso(modulo, id);
     if (fcf & FCF_MENU)
-        f->menu = PmMenuRecurso(modulo, id);
-    f->altoMenu = f->menu != nullptr ? -1 : 0;   // measured when the bar is built
+        m->menu = PmMenuRecurso(modulo, id);
+    m->altoMenu = m->menu != nullptr ? -1 : 0;   // measured when the bar is built
 
     HWND hc = NULLHANDLE;
     if (PmProcDeClase(clase) != nullptr)
@@ -47,7 +49,7 @@ HWND PmCreateStdWindow(const RECURSOS_RC* programa, HWND, ULONG estiloFrame, ULO
                              nullptr, nullptr);
     if ((f = PmVentana(hwnd)) == nullptr)
         return NULLHANDLE;
-    f->cliente = hc;
+    PmDatosMarcoDe(f)->cliente = hc;
     if (Ventana* c = PmVentana(hc)) {
         c->cx = c->cxAvisado = f->cx;
         c->cy = c->cyAvisado = f->cy > 0 ? std::max<LONG>(f->cy - PmAltoMenu(f), 0) : 0;
@@ -61,9 +63,12 @@ HWND PmCreateStdWindow(const RECURSOS_RC* programa, HWND, ULONG estiloFrame, ULO
 
 int PmAltoMenu(Ventana* marco)
 {
-    if (marco->altoMenu < 0)
+    PmDatosMarco* m = PmDatosMarcoDe(marco);
+    if (m == nullptr)
+        return 0;
+    if (m->altoMenu < 0)
         PmArrancarQt()->realizar(marco);   // the bar is measured as it is built
-    return std::max(marco->altoMenu, 0);
+    return std::max(m->altoMenu, 0);
 }
 
 // A standard frame passes what its client decides on to the client.
@@ -76,8 +81,8 @@ MRESULT PmFrameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
     case WM_COMMAND:
     case WM_CHAR:
     case WM_CLOSE:
-        if (v->cliente != NULLHANDLE)
-            return WinSendMsg(v->cliente, msg, mp1, mp2);
+        if (HWND cliente = PmClienteDe(v); cliente != NULLHANDLE)
+            return WinSendMsg(cliente, msg, mp1, mp2);
         return WinDefWindowProc(hwnd, msg, mp1, mp2);
     default: return MRFROMLONG(0);
     }

@@ -6,6 +6,7 @@
 // parent's bottom edge when the parent changes height. Also showing, hiding,
 // minimizing and activating.
 #include "platform/pm/controlador.h"
+#include "platform/pm/marco.h"
 
 #include <algorithm>
 
@@ -27,7 +28,7 @@ void Avisar(HWND hwnd)
 // A standard frame's client fills what the menu bar leaves.
 void DimensionarCliente(Ventana* marco)
 {
-    Ventana* c = PmVentana(marco->cliente);
+    Ventana* c = PmVentana(PmClienteDe(marco));
     if (c == nullptr)
         return;
     c->x = 0;
@@ -41,7 +42,7 @@ void DimensionarCliente(Ventana* marco)
 void AvisarConCliente(HWND hwnd)
 {
     Ventana* v = PmVentana(hwnd);
-    HWND cliente = v != nullptr ? v->cliente : 0;
+    HWND cliente = v != nullptr ? PmClienteDe(v) : 0;
     Avisar(hwnd);
     if (cliente != 0)
         Avisar(cliente);
@@ -103,7 +104,7 @@ void PmNuevoTamano(Ventana* v, LONG cx, LONG cy)
     v->cx = cx;
     v->cy = cy;
     PmAplicarGeometria(v);
-    if (v->cliente != 0)
+    if (PmClienteDe(v) != 0)
         DimensionarCliente(v);
     AvisarConCliente(hwnd);
 }
@@ -120,7 +121,7 @@ void PmGeometriaDesdeQt(Ventana* v, LONG x, LONG yArriba, LONG cx, LONG cy)
     v->cx = cx;
     v->cy = cy;
     PmElControlador()->reubicarHijos(v);
-    if (v->cliente != 0)
+    if (PmClienteDe(v) != 0)
         DimensionarCliente(v);
     AvisarConCliente(hwnd);
 }

@@ -14,6 +14,7 @@
 #include "platform/pm/estatico.h"
 #include "platform/pm/giratorio.h"
 #include "platform/pm/lista.h"
+#include "platform/pm/marco.h"
 
 #include <cstring>
 #include <map>
@@ -61,6 +62,7 @@ Ventana* PmNuevaVentana(PmTipo tipo)
     case PM_LISTA: v->datos = std::make_unique<PmLista>(); break;
     case PM_ENTRADA: v->datos = std::make_unique<PmEntrada>(); break;
     case PM_SPIN: v->datos = std::make_unique<PmGiro>(); break;
+    case PM_MARCO: v->datos = std::make_unique<PmDatosMarco>(); break;
     default: break;
     }
     LaTabla().porHandle.push_back(v);
@@ -163,14 +165,15 @@ HWND WinWindowFromID(HWND padre, ULONG id)
     Ventana* vp = PmVentana(padre);
     if (vp == nullptr)
         return NULLHANDLE;
-    if (vp->cliente != 0 && id == FID_CLIENT)
-        return vp->cliente;
+    HWND cliente = PmClienteDe(vp);
+    if (cliente != 0 && id == FID_CLIENT)
+        return cliente;
     for (auto i = PrimeroTras(padre); i != LaTabla().ventanas.end(); ++i)
         if (i->second->padre == padre && i->second->id == id)
             return i->first;
     // A standard frame's controls live in its client.
-    if (vp->cliente != 0)
-        return WinWindowFromID(vp->cliente, id);
+    if (cliente != 0)
+        return WinWindowFromID(cliente, id);
     return NULLHANDLE;
 }
 

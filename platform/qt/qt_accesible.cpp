@@ -7,6 +7,7 @@
 // value is read with it; a push button's key is the one that presses it.
 // Message boxes are Qt's, with their own alert role.
 #include "platform/qt/qt_accesible.h"
+#include "platform/pm/marco.h"
 #include "platform/qt/qt.h"
 
 #include <QAccessible>
@@ -82,7 +83,7 @@ public:
     {
         Ventana* v = Entrada(object());
         if (v != nullptr && v->padre == HWND_DESKTOP)
-            return v->dialogo ? QAccessible::Dialog : QAccessible::Window;
+            return PmEsDialogo(v) ? QAccessible::Dialog : QAccessible::Window;
         return QAccessibleWidget::role();
     }
     int childCount() const override { return static_cast<int>(Hijos().size()); }

@@ -4,6 +4,7 @@
 // turns keys into accelerator commands or WM_CHAR, the window manager's close
 // into WM_CLOSE, exposure into WM_PAINT, sizes and moves into the table (and
 // WM_SIZE); and the signals of buttons and menu items into WM_COMMAND.
+#include "platform/pm/marco.h"
 #include "platform/qt/qt_estado.h"
 
 #include <QAction>
@@ -40,16 +41,17 @@ bool Tecla(QObject* o, QKeyEvent* k)
     // controls: the override claims the key and the press gives the command.
     // With a screen reader the accessibility bus holds the press and sends
     // it again, override and all; the command still goes out once.
-    if (const ACCEL* a = PmQtBuscarAcelerador(marco->teclas, t)) {
+    const PmDatosMarco* m = PmDatosMarcoDe(marco);
+    if (const ACCEL* a = PmQtBuscarAcelerador(m->teclas, t)) {
         if (override) {
             k->accept();
             return true;
         }
-        HWND destino = marco->cliente != NULLHANDLE ? marco->cliente : marco->hwnd;
+        HWND destino = m->cliente != NULLHANDLE ? m->cliente : marco->hwnd;
         WinPostMsg(destino, WM_COMMAND, MPFROMSHORT(a->cmd), MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
         return true;
     }
-    if (override || PmQtControlUsaTecla(control, marco->dialogo, k))
+    if (override || PmQtControlUsaTecla(control, m->dialogo, k))
         return false;
     WinPostMsg(control->hwnd, WM_CHAR, PmQtMp1Tecla(t), PmQtMp2Tecla(t));
     return true;

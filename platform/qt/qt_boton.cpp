@@ -6,6 +6,7 @@
 // never becomes a Qt shortcut. A text the program sets, and a click it
 // gives, reach the widget as the entry's state.
 #include "platform/pm/boton.h"
+#include "platform/pm/marco.h"
 #include "platform/qt/qt.h"
 #include "platform/qt/qt_accesible.h"
 
@@ -18,7 +19,7 @@ void Texto(Ventana* v)
     auto* b = static_cast<QPushButton*>(PmQtWidget(v));
     b->setText(PmQtTextoMnemonico(v->texto));
     Ventana* marco = PmMarcoDe(PmVentana(v->padre));
-    if (marco == nullptr || !marco->dialogo)
+    if (!PmEsDialogo(marco))
         b->setShortcut(QKeySequence());
     b->setAccessibleName(PmQtTextoSinMarca(v->texto));
 }
@@ -30,7 +31,7 @@ QWidget* Crear(Ventana* v, QWidget* padre)
     b->setAutoDefault(false);
     b->setFocusPolicy((v->estilo & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
     Ventana* marco = PmMarcoDe(PmVentana(v->padre));
-    b->setDefault((v->estilo & BS_DEFAULT) && marco != nullptr && marco->dialogo);
+    b->setDefault((v->estilo & BS_DEFAULT) && PmEsDialogo(marco));
     Texto(v);
     PmQtConectarBoton(v);
     return b;

@@ -2,6 +2,7 @@
 // A window-list entry's visibility on the window: hidden, the frame leaves
 // the taskbar (on X11 the _NET_WM_STATE_SKIP_TASKBAR state, set on the
 // window before it is mapped and asked of the window manager while it is).
+#include "platform/pm/marco.h"
 #include "platform/qt/qt.h"
 
 #include <QGuiApplication>
@@ -61,7 +62,7 @@ void Aplicar(Ventana* v, bool mapeada)
     xcb_connection_t* c = v->widget ? ConexionX11() : nullptr;
     if (c == nullptr)
         return;
-    bool ocultar = v->visibilidadLista == SWL_INVISIBLE;
+    bool ocultar = PmDatosMarcoDe(v)->visibilidadLista == SWL_INVISIBLE;
     xcb_window_t w = static_cast<xcb_window_t>(PmQtWidget(v)->winId());
     xcb_window_t raiz = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     xcb_atom_t estado = Atomo(c, "_NET_WM_STATE");
@@ -89,12 +90,13 @@ void Aplicar(Ventana* v, bool mapeada)
 void PmQtListaAntesDeMapear(Ventana* v)
 {
     // The window manager drops the state when a window is unmapped: set it anew.
-    if ((v->controles & FCF_TASKLIST) && v->visibilidadLista == SWL_INVISIBLE)
+    const PmDatosMarco* m = PmDatosMarcoDe(v);
+    if (m != nullptr && (m->controles & FCF_TASKLIST) && m->visibilidadLista == SWL_INVISIBLE)
         Aplicar(v, false);
 }
 
 void PmQtListaAplicar(Ventana* v)
 {
-    if (v->controles & FCF_TASKLIST)
+    if (PmControlesDe(v) & FCF_TASKLIST)
         Aplicar(v, PmMapeada(v));
 }

@@ -3,6 +3,7 @@
 // frame controls its FCF_* ask for (title bar, system menu, minimize button,
 // dialog or sizing border), its menu bar and its icon, built when it is
 // realised; the menu bar's height is known from then on.
+#include "platform/pm/marco.h"
 #include "platform/qt/qt_accesible.h"
 #include "platform/qt/qt_estado.h"
 #include "platform/qt/qt_titulo.h"
@@ -81,7 +82,7 @@ Qt::WindowFlags PmQtBanderasMarco(ULONG fcf, bool dialogo)
 
 void PmQtAplicarBorde(Ventana* v)
 {
-    bool redimensionable = v->dialogo ? (v->estilo & FS_SIZEBORDER) != 0 : (v->controles & FCF_SIZEBORDER) != 0;
+    bool redimensionable = PmEsDialogo(v) ? (v->estilo & FS_SIZEBORDER) != 0 : (PmControlesDe(v) & FCF_SIZEBORDER) != 0;
     if (redimensionable) {
         PmQtWidget(v)->setMinimumSize(1, 1);
         PmQtWidget(v)->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -126,9 +127,11 @@ QIcon PmQtIcono(const ICONO_RC* icono)
 
 void PmQtConstruirMenu(Ventana* f)
 {
-    if (f->menu == nullptr || !f->widget || PmQtWidget(f)->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly))
+    PmDatosMarco* m = PmDatosMarcoDe(f);
+    if (m == nullptr || m->menu == nullptr || !f->widget
+        || PmQtWidget(f)->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly))
         return;
-    f->altoMenu = ConstruirMenu(PmQtWidget(f), f->menu, f->cliente != NULLHANDLE ? f->cliente : f->hwnd);
+    m->altoMenu = ConstruirMenu(PmQtWidget(f), m->menu, m->cliente != NULLHANDLE ? m->cliente : f->hwnd);
     PmQtGeometria(f);
 }
 
@@ -136,14 +139,15 @@ namespace {
 
 QWidget* Crear(Ventana* v, QWidget*)
 {
-    if (v->dialogo)
+    const PmDatosMarco* m = PmDatosMarcoDe(v);
+    if (m->dialogo)
         PmQtAnchoParaTitulo(v);
-    auto* w = new PmQtVentana(nullptr, PmQtBanderasMarco(v->controles, v->dialogo));
-    if (v->dialogo)
+    auto* w = new PmQtVentana(nullptr, PmQtBanderasMarco(m->controles, m->dialogo));
+    if (m->dialogo)
         w->setWindowModality(Qt::ApplicationModal);
     PmQtTitular(v, w);
-    if (v->icono != nullptr)
-        w->setWindowIcon(PmQtIcono(v->icono));
+    if (m->icono != nullptr)
+        w->setWindowIcon(PmQtIcono(m->icono));
     return w;
 }
 
@@ -153,7 +157,7 @@ void AlWidget(Ventana* v)
     if (!v->textoNuevo)
         return;
     PmQtTitular(v, PmQtWidget(v));
-    if (v->dialogo) {
+    if (PmEsDialogo(v)) {
         PmQtNombrarTrasTitulo(v->hwnd);
         PmQtAvisarCambio(v);
     }

@@ -2,6 +2,7 @@
 // Qt's geometry, derived from the table: the table keeps pixels from the
 // lower left corner, y upwards; Qt counts from the top. Also showing,
 // hiding, stacking, minimizing and activating the widgets.
+#include "platform/pm/marco.h"
 #include "platform/qt/qt.h"
 
 #include <QApplication>
@@ -24,9 +25,9 @@ void PmQtRectangulo(Ventana* v)
     }
     QWidget* w = PmQtWidget(v);
     w->setGeometry(v->x, alto - v->y - cy, cx, cy);
-    if (v->cliente != 0)
+    if (PmClienteDe(v) != 0)
         if (QMenuBar* menu = w->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly))
-            menu->setGeometry(0, 0, cx, v->altoMenu);
+            menu->setGeometry(0, 0, cx, PmDatosMarcoDe(v)->altoMenu);
 }
 
 void PmQtGeometria(Ventana* v)
@@ -65,7 +66,7 @@ void PmQtVisibilidad(Ventana* v)
     }
     if (mapear && !w->isVisible()) {
         PmQtListaAntesDeMapear(v);
-        if (v->dialogo && !(v->controles & FCF_TASKLIST))
+        if (PmEsDialogo(v) && !(PmControlesDe(v) & FCF_TASKLIST))
             PmQtHacerTransitoria(v, w);
         if (v->minimizada)
             w->showMinimized();

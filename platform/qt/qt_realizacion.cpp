@@ -6,6 +6,7 @@
 // gets its widget at once. Each class builds its widget from the entry in
 // its own file (its PmQtClase); what every widget takes afterwards (state
 // set while it had none, geometry, stacking, visibility) is done here.
+#include "platform/pm/marco.h"
 #include "platform/qt/qt.h"
 
 #include <QWidget>
@@ -110,7 +111,7 @@ void PmQtRealizar(Ventana* v)
     PmQtRealizarHijos(arriba);
     if ((arriba = PmVentana(h)) == nullptr)
         return;
-    if (arriba->tipo == PM_MARCO && !arriba->dialogo)
+    if (arriba->tipo == PM_MARCO && !PmEsDialogo(arriba))
         PmQtConstruirMenu(arriba);
     PmQtNombrar(arriba);
     if (Ventana* f = PmVentana(arriba->foco); f != nullptr && f->widget)

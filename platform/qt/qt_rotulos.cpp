@@ -9,6 +9,7 @@
 // without one by its dialog's title. An icon is read by its description.
 #include "platform/pm/estatico.h"
 #include "platform/pm/giratorio.h"
+#include "platform/pm/marco.h"
 #include "platform/qt/qt.h"
 
 namespace {
@@ -91,7 +92,7 @@ QString Nombre(Ventana* c)
     if (const PmGiro* g = PmGiroDe(c))
         return PmQtTextoSinMarca(g->rotulo);
     if (c->tipo == PM_LISTA)
-        if (Ventana* marco = PmMarcoDe(c); marco != nullptr && marco->dialogo)
+        if (Ventana* marco = PmMarcoDe(c); PmEsDialogo(marco))
             return PmQtTextoSinMarca(marco->texto);
     return c->tipo == PM_ESTATICO ? propio : QString();
 }

@@ -4,6 +4,7 @@
 // matching; and which keys a control keeps for itself (the others go on to
 // the program as WM_CHAR).
 #include "platform/cp850.h"
+#include "platform/pm/marco.h"
 #include "platform/qt/qt.h"
 
 #include <QKeyEvent>
@@ -200,12 +201,14 @@ QString PmQtTeclaQuePulsa(Ventana* boton)
     Ventana* marco = PmMarcoDe(boton);
     if (boton == nullptr || boton->tipo != PM_BOTON || !boton->widget || marco == nullptr)
         return QString();
-    if (marco->dialogo)
+    if (PmEsDialogo(marco))
         return static_cast<QPushButton*>(PmQtWidget(boton))->shortcut().toString(QKeySequence::NativeText);
     QKeySequence elegida;
     QChar letra = PmQtMnemonico(boton->texto).toUpper();
-    for (int i = 0; marco->teclas != nullptr && i < marco->teclas->cantidad; i++) {
-        const ACCEL& a = marco->teclas->teclas[i];
+    const PmDatosMarco* m = PmDatosMarcoDe(marco);
+    const ACCELTABLE_RC* teclas = m != nullptr ? m->teclas : nullptr;
+    for (int i = 0; teclas != nullptr && i < teclas->cantidad; i++) {
+        const ACCEL& a = teclas->teclas[i];
         QKeySequence s = PmQtSecuenciaDe(a);
         if (a.cmd != boton->id || s.isEmpty())
             continue;

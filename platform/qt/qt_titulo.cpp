@@ -9,6 +9,7 @@
 // on both sides and its controls move with it, so the design's layout keeps
 // its place from the centre and a dialog its procedure centred stays so.
 #include "platform/qt/qt_titulo.h"
+#include "platform/pm/marco.h"
 #include "platform/qt/qt.h"
 
 #include <QApplication>
@@ -18,7 +19,7 @@
 
 void PmQtAnchoParaTitulo(Ventana* d)
 {
-    if (!(d->controles & FCF_TITLEBAR))
+    if (!(PmControlesDe(d) & FCF_TITLEBAR))
         return;
     QFont f = QApplication::font();
     f.setBold(true);
