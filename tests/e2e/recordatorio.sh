@@ -76,8 +76,11 @@ grep -qx '  Cada mañana: instalado, pero no hay un systemd de usuario en marcha
 
 # At login: somebody's birthday falls within the next 7 days.
 escribir_fichas "$programa/Festin.AGD" "Ana|Sur|1|1|1970" "Luis|Norte|18|6|1990"
-# gio ends before the program it starts: their libfaketime must share no memory.
-LD_PRELOAD="$FAKETIME_LIB" FAKETIME="@$HOY_E2E" FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME_DISABLE_SHM=1 gio launch "$entrada" \
+# gio ends before the program it starts, and libfaketime's shared memory ends
+# with the process that made it, sometimes before the program has opened it:
+# this start takes the test's own library, which fixes time() and shares nothing.
+[ -n "${ZEVIZOVOZI_HORA_PROPIA:-}" ] || falla "ZEVIZOVOZI_HORA_PROPIA names no library"
+LD_PRELOAD="$ZEVIZOVOZI_HORA_PROPIA" FAKETIME="@$HOY_E2E" gio launch "$entrada" \
   >>"$DIR/salida.log" 2>&1 || falla "gio launch could not start the entry"
 esperar_notificacion "the login entry"
 dunstctl action 0
