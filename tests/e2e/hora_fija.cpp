@@ -2,9 +2,10 @@
 // Preloaded into the programs by the end-to-end tests of a sanitizer build,
 // where libfaketime cannot be (it deadlocks against AddressSanitizer's
 // start-up), and into a program started by a launcher that ends before it
-// (libfaketime's shared memory goes with the process that made it). It takes libfaketime's FAKETIME="@YYYY-MM-DD HH:MM:SS" and
-// fixes time() alone: that local moment plus the time run since the first
-// call. Only the programs' date comes from time(); every other clock is real.
+// (libfaketime's shared memory goes with the process that made it). It takes
+// libfaketime's FAKETIME="@YYYY-MM-DD HH:MM:SS" and fixes time() alone: that
+// local moment plus the time run since the first call. Only the programs'
+// date comes from time(); every other clock is real.
 #include <cstdlib>
 #include <ctime>
 
