@@ -127,6 +127,21 @@ std::string MensajeCopia()
            + ".\nGuárdelas o descártelas en el programa y vuelva a intentarlo. No se cambió nada.";
 }
 
+int PrepararCambioDeDatos(const tOrden& o, const char* datosAbsoluto, const tRutaArchivo& r)
+{
+    if (!FijarArchivoDatos(o, datosAbsoluto))
+        return SALIDA_ARCHIVO;
+    std::string problema = ProblemaDeArchivos(o, r);
+    if (!problema.empty())
+        return ErrorDeUso(problema);
+    if (HayTemp())
+        return ErrorDeArchivo(MensajeCopia());
+    // The program's main window edits the file alone, and so does this order.
+    if (!o.prueba && !TomarBloqueoDatos())
+        return SALIDA_ARCHIVO;
+    return SALIDA_BIEN;
+}
+
 void AvisarCopia(const char* verbo)
 {
     if (HayTemp())

@@ -39,6 +39,13 @@ std::string ProblemaDeArchivos(const tOrden& o, const tRutaArchivo& r);
 // the data directory that holds the copy.
 std::string MensajeCopia();
 
+// What an order that changes the data file checks first: the data file's
+// name, that r (the file read, or none) is another file, that the program
+// has no unsaved changes, and, unless it is a trial, the data file's lock,
+// then held to the end. SALIDA_BIEN when it may go on, else the exit status,
+// after saying why.
+int PrepararCambioDeDatos(const tOrden& o, const char* datosAbsoluto, const tRutaArchivo& r);
+
 // Export and publish go on while the program has unsaved changes, saying so
 // with the verb: "se <verbo> el archivo tal como está guardado".
 void AvisarCopia(const char* verbo);

@@ -141,18 +141,11 @@ int ImportarDesde(const tOrden& o, tOrigenContactos* c)
 
 int Importar(const tOrden& o, const tRutaArchivo& vcf, const char* datosAbsoluto)
 {
-    if (!FijarArchivoDatos(o, datosAbsoluto))
-        return SALIDA_ARCHIVO;
-    std::string problema = ProblemaDeArchivos(o, vcf);
-    if (!problema.empty())
-        return ErrorDeUso(problema);
-    if (HayTemp())
-        return ErrorDeArchivo(MensajeCopia());
-    // The program's main window edits the file alone, and so does an import.
-    if (!o.prueba && !TomarBloqueoDatos())
-        return SALIDA_ARCHIVO;
+    int estado = PrepararCambioDeDatos(o, datosAbsoluto, vcf);
+    if (estado != SALIDA_BIEN)
+        return estado;
     tOrigenContactos c;
-    int estado = AbrirContactos(o, vcf, &c) ? ImportarDesde(o, &c) : SALIDA_ARCHIVO;
+    estado = AbrirContactos(o, vcf, &c) ? ImportarDesde(o, &c) : SALIDA_ARCHIVO;
     CerrarContactos(&c);
     return estado;
 }

@@ -200,16 +200,9 @@ tSincronizacion Correr(const tOrden& o, const std::string& url, tEstadoSinc* est
 
 int Sincronizar(const tOrden& o, const char* datosAbsoluto)
 {
-    if (!FijarArchivoDatos(o, datosAbsoluto))
-        return SALIDA_ARCHIVO;
-    tRutaArchivo ninguna{};
-    std::string problema = ProblemaDeArchivos(o, ninguna);
-    if (!problema.empty())
-        return ErrorDeUso(problema);
-    if (HayTemp())
-        return ErrorDeArchivo(MensajeCopia());
-    if (!o.prueba && !TomarBloqueoDatos())
-        return SALIDA_ARCHIVO;
+    int preparado = PrepararCambioDeDatos(o, datosAbsoluto, tRutaArchivo{});
+    if (preparado != SALIDA_BIEN)
+        return preparado;
     bool nuevo = false, demasiadas = false;
     if (!CargarDatos(true, &nuevo, &demasiadas) || !DatosParaEscribir(demasiadas, "no se sincroniza nada"))
         return SALIDA_ARCHIVO;

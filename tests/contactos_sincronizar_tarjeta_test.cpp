@@ -26,18 +26,6 @@ std::string Lineas(const std::vector<std::string>& l, const char* fin = "\r\n")
     return r;
 }
 
-tFicha Ficha850(const char* nom, const char* ape, int dia, int mes, int anio)
-{
-    tFicha f{};
-    bool c = false, k = false;
-    NombreA850(nom, f.Nom, &c, &k);
-    NombreA850(ape, f.Ape, &c, &k);
-    f.FDia = static_cast<signed char>(dia);
-    f.FMes = static_cast<signed char>(mes);
-    f.FAnio = anio;
-    return f;
-}
-
 // The lines of a text that are not the register's, as written (a folded
 // line's continuations with it).
 std::vector<std::string> Ajenas(const std::string& t)

@@ -120,18 +120,6 @@ tRespuesta Borrar(const std::string& href, const std::string& etag)
     return Respuesta(FALLO_NINGUNO, 204);
 }
 
-tFicha F(const std::string& nom, const std::string& ape, int dia, int mes, int anio)
-{
-    tFicha f{};
-    bool c = false, k = false;
-    NombreA850(nom, f.Nom, &c, &k);
-    NombreA850(ape, f.Ape, &c, &k);
-    f.FDia = static_cast<signed char>(dia);
-    f.FMes = static_cast<signed char>(mes);
-    f.FAnio = anio;
-    return f;
-}
-
 std::string Texto(const tFicha& f)
 {
     return std::string(f.Nom, strnlen(f.Nom, 32)) + " " + std::string(f.Ape, strnlen(f.Ape, 32)) + " "
@@ -249,8 +237,8 @@ TEST_F(Sincronizacion, RandomEditsOnEverySideEndEqualAndLoseNothing)
         int nuevo = 0;
         auto persona = [&]() {
             nuevo++;
-            return F(Nombres[azar() % 8], "P" + std::to_string(nuevo), 1 + static_cast<int>(azar() % 28),
-                     1 + static_cast<int>(azar() % 12), 1950 + static_cast<int>(azar() % 60));
+            return Ficha850(Nombres[azar() % 8], "P" + std::to_string(nuevo), 1 + static_cast<int>(azar() % 28),
+                            1 + static_cast<int>(azar() % 12), 1950 + static_cast<int>(azar() % 60));
         };
         for (int ronda = 0; ronda < 15; ronda++) {
             SCOPED_TRACE("seed " + std::to_string(semilla) + ", round " + std::to_string(ronda));
@@ -381,7 +369,7 @@ TEST_F(Sincronizacion, ANoOpSyncListsAndAsksNothingElse)
 {
     tRegistro a;
     for (int i = 0; i < MAXFICHAS; i++)
-        a.tabla.push_back(F(Nombres[i % 8], "P" + std::to_string(i), 1 + i % 28, 1 + i % 12, 1950 + i % 60));
+        a.tabla.push_back(Ficha850(Nombres[i % 8], "P" + std::to_string(i), 1 + i % 28, 1 + i % 12, 1950 + i % 60));
     std::sort(a.tabla.begin(), a.tabla.end(), [](const tFicha& x, const tFicha& y) {
         return std::make_pair(x.FMes, x.FDia) < std::make_pair(y.FMes, y.FDia);
     });
@@ -398,13 +386,13 @@ TEST_F(Sincronizacion, ANoOpSyncListsAndAsksNothingElse)
 TEST_F(Sincronizacion, ACardChangedBeforeTheWriteIsMergedOnTheNextPass)
 {
     tRegistro a;
-    a.tabla = {F("Ana", "Sur", 5, 3, 1960)};
+    a.tabla = {Ficha850("Ana", "Sur", 5, 3, 1960)};
     servidor.Poner(std::string(Col) + "t.vcf", TarjetaTelefono(a.tabla[0], 1));
     Sincronizar(&a);
     ASSERT_EQ(a.estado.entradas.size(), 1u);
     // The table corrects the name; meanwhile the phone adds a telephone,
     // just before the edit arrives.
-    a.tabla[0] = F("Anabel", "Sur", 5, 3, 1960);
+    a.tabla[0] = Ficha850("Anabel", "Sur", 5, 3, 1960);
     int veces = 0;
     servidor.antesDeEscribir = [&](const std::string& href) {
         if (veces++ == 0) {
@@ -428,13 +416,13 @@ TEST_F(Sincronizacion, ACardChangedBeforeTheWriteIsMergedOnTheNextPass)
 TEST_F(Sincronizacion, AnotherMakersCardStaysUntilTheUserAllows)
 {
     tRegistro a;
-    tFicha ana = F("Ana", "Sur", 5, 3, 1960);
+    tFicha ana = Ficha850("Ana", "Sur", 5, 3, 1960);
     std::string href = std::string(Col) + "t.vcf";
     servidor.Poner(href, TarjetaTelefono(ana, 1));
     Sincronizar(&a);
     ASSERT_EQ(a.tabla.size(), 1u);
     a.tabla.clear();
-    a.tabla.push_back(F("Luis", "Soto", 6, 3, 1961));   // not empty: a removal, not a lost file
+    a.tabla.push_back(Ficha850("Luis", "Soto", 6, 3, 1961));   // not empty: a removal, not a lost file
 
     tSincronizacion prueba = Sincronizar(&a, true, true);
     ASSERT_EQ(prueba.pasadas.size(), 1u);
@@ -452,7 +440,7 @@ TEST_F(Sincronizacion, AnotherMakersCardStaysUntilTheUserAllows)
     EXPECT_EQ(otra.pasadas[0].retenidas, 1);
     EXPECT_EQ(a.tabla.size(), 1u);
     // A change on the phone brings it back.
-    servidor.Poner(href, TarjetaTelefono(F("Ana", "Sur", 6, 3, 1960), 1));
+    servidor.Poner(href, TarjetaTelefono(Ficha850("Ana", "Sur", 6, 3, 1960), 1));
     Sincronizar(&a);
     EXPECT_EQ(a.tabla.size(), 2u);
 }
@@ -461,8 +449,8 @@ TEST_F(Sincronizacion, ARunKilledAtAnyRequestIsCompletedByTheNext)
 {
     // Synced once: Ana (ours), Luis and Rosa (the phone's), Pedro.
     tRegistro a;
-    tFicha ana = F("Ana", "Sur", 5, 3, 1960), luis = F("Luis", "Soto", 6, 3, 1961),
-           rosa = F("Rosa", "Vega", 7, 3, 1962), pedro = F("Pedro", "Gil", 8, 3, 1963);
+    tFicha ana = Ficha850("Ana", "Sur", 5, 3, 1960), luis = Ficha850("Luis", "Soto", 6, 3, 1961),
+           rosa = Ficha850("Rosa", "Vega", 7, 3, 1962), pedro = Ficha850("Pedro", "Gil", 8, 3, 1963);
     a.tabla = {ana, pedro};
     servidor.Poner(std::string(Col) + "luis.vcf", TarjetaTelefono(luis, 1));
     servidor.Poner(std::string(Col) + "rosa.vcf", TarjetaTelefono(rosa, 2));
@@ -474,15 +462,15 @@ TEST_F(Sincronizacion, ARunKilledAtAnyRequestIsCompletedByTheNext)
     auto cambiar = [](std::vector<tFicha>* t, const tFicha& de, const tFicha& a) {
         *std::find_if(t->begin(), t->end(), [&](const tFicha& f) { return MismaFicha(f, de); }) = a;
     };
-    cambiar(&a.tabla, ana, F("Anabel", "Sur", 5, 3, 1960));
-    cambiar(&a.tabla, luis, F("Luis", "Soto", 16, 3, 1961));
+    cambiar(&a.tabla, ana, Ficha850("Anabel", "Sur", 5, 3, 1960));
+    cambiar(&a.tabla, luis, Ficha850("Luis", "Soto", 16, 3, 1961));
     a.tabla.erase(std::find_if(a.tabla.begin(), a.tabla.end(), [&](const tFicha& f) { return MismaFicha(f, pedro); }));
-    a.tabla.push_back(F("Marta", "Ruiz", 9, 3, 1964));
-    servidor.Poner(
-        std::string(Col) + "luis.vcf",
-        TarjetaEditada(servidor.tarjetas[std::string(Col) + "luis.vcf"].second, F("Luisito", "Soto", 6, 3, 1961)));
+    a.tabla.push_back(Ficha850("Marta", "Ruiz", 9, 3, 1964));
+    servidor.Poner(std::string(Col) + "luis.vcf",
+                   TarjetaEditada(servidor.tarjetas[std::string(Col) + "luis.vcf"].second,
+                                  Ficha850("Luisito", "Soto", 6, 3, 1961)));
     servidor.tarjetas.erase(std::string(Col) + "rosa.vcf");
-    servidor.Poner(std::string(Col) + "tomas.vcf", TarjetaTelefono(F("Tomas", "Paz", 10, 3, 1965), 3));
+    servidor.Poner(std::string(Col) + "tomas.vcf", TarjetaTelefono(Ficha850("Tomas", "Paz", 10, 3, 1965), 3));
 
     const tServidor inicio = servidor;
     const tRegistro antes = a;
