@@ -142,6 +142,20 @@ int PrepararCambioDeDatos(const tOrden& o, const char* datosAbsoluto, const tRut
     return SALIDA_BIEN;
 }
 
+int GuardarDatosCambiados(const std::string& datos, const char* siFalla)
+{
+    if (HayTemp())
+        return ErrorDeArchivo(MensajeCopia());
+    std::fflush(stdout);
+    if (!EscribirArchivoDatos())
+        return ErrorDeArchivo("no se pudo guardar el archivo de datos " + Comillas(datos.c_str())
+                              + ". Compruebe que su directorio exista y que haya permiso y espacio para escribir "
+                                "en él. "
+                              + siFalla);
+    std::printf("Se guardó %s con %s.\n", Comillas(datos.c_str()).c_str(), Fichas(Regs + 1).c_str());
+    return SALIDA_BIEN;
+}
+
 void AvisarCopia(const char* verbo)
 {
     if (HayTemp())

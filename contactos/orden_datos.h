@@ -39,6 +39,11 @@ std::string ProblemaDeArchivos(const tOrden& o, const tRutaArchivo& r);
 // the data directory that holds the copy.
 std::string MensajeCopia();
 
+// Saves the table an order changed, unless the program began editing the
+// file meanwhile (its temporary copy appeared), and says so; `siFalla` ends
+// the message when the save fails ("No se cambió nada."). The exit status.
+int GuardarDatosCambiados(const std::string& datos, const char* siFalla);
+
 // What an order that changes the data file checks first: the data file's
 // name, that r (the file read, or none) is another file, that the program
 // has no unsaved changes, and, unless it is a trial, the data file's lock,

@@ -125,16 +125,7 @@ int ImportarDesde(const tOrden& o, tOrigenContactos* c)
         std::printf("No hay fichas nuevas: el archivo de datos no cambió (%s).\n", Fichas(antes).c_str());
         return SALIDA_BIEN;
     }
-    // The program may have begun editing meanwhile.
-    if (HayTemp())
-        return ErrorDeArchivo(MensajeCopia());
-    std::fflush(stdout);
-    if (!EscribirArchivoDatos())
-        return ErrorDeArchivo("no se pudo guardar el archivo de datos " + Comillas(datos.c_str())
-                              + ". Compruebe que su directorio exista y que haya permiso y espacio para escribir "
-                                "en él. No se cambió nada.");
-    std::printf("Se guardó %s con %s.\n", Comillas(datos.c_str()).c_str(), Fichas(Regs + 1).c_str());
-    return SALIDA_BIEN;
+    return GuardarDatosCambiados(datos, "No se cambió nada.");
 }
 
 }   // namespace

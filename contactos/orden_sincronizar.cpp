@@ -240,16 +240,10 @@ int Sincronizar(const tOrden& o, const char* datosAbsoluto)
         bien = false;
     }
     if (!s.cambios.empty()) {
-        // The program may have begun editing meanwhile.
-        if (HayTemp())
-            return ErrorDeArchivo(MensajeCopia());
-        std::fflush(stdout);
-        if (!EscribirArchivoDatos())
-            return ErrorDeArchivo("no se pudo guardar el archivo de datos " + Comillas(datos.c_str())
-                                  + ". Compruebe que su directorio exista y que haya permiso y espacio para escribir "
-                                    "en él. La libreta ya tiene los cambios del archivo; vuelva a sincronizar para "
-                                    "completarlo.");
-        std::printf("Se guardó %s con %s.\n", Comillas(datos.c_str()).c_str(), Fichas(Regs + 1).c_str());
+        int guardado = GuardarDatosCambiados(
+            datos, "La libreta ya tiene los cambios del archivo; vuelva a sincronizar para completarlo.");
+        if (guardado != SALIDA_BIEN)
+            return guardado;
     }
     if (s.estadoCambiado
         && !OsEscribirEstado(nombreEstado.c_str(), TextoEstadoSinc(s.estado, o.archivo, datos).c_str()))
